@@ -1,0 +1,7 @@
+#include "characters/components.h"
+
+namespace tamsel {
+
+void registerCharacterComponents() {}
+
+}  // namespace tamsel

@@ -1,0 +1,7 @@
+#include "cutscenes/components.h"
+
+namespace tamsel {
+
+void registerCutsceneComponents() {}
+
+}  // namespace tamsel

@@ -1,0 +1,7 @@
+#include "heroine/components.h"
+
+namespace tamsel {
+
+void registerHeroineComponents() {}
+
+}  // namespace tamsel

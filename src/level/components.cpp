@@ -1,0 +1,7 @@
+#include "level/components.h"
+
+namespace tamsel {
+
+void registerLevelComponents() {}
+
+}  // namespace tamsel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/data.h"
+
+// Whatever rides a wrapping strip exists twice, one screen apart. The two rules differ only at x = 0.
+
+namespace tamsel {
+
+/// Where a twin is made.
+constexpr float newTwinX(float x) { return x <= 0.f ? x + data::kScreenW : x - data::kScreenW; }
+
+/// Where the copy on screen pushes its twin.
+constexpr float pushedTwinX(float x) { return x < 0.f ? x + data::kScreenW : x - data::kScreenW; }
+
+}  // namespace tamsel

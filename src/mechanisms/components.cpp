@@ -1,0 +1,7 @@
+#include "mechanisms/components.h"
+
+namespace tamsel {
+
+void registerMechanismComponents() {}
+
+}  // namespace tamsel

@@ -1,0 +1,7 @@
+#include "puzzles/components.h"
+
+namespace tamsel {
+
+void registerPuzzleComponents() {}
+
+}  // namespace tamsel

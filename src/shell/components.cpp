@@ -1,0 +1,7 @@
+#include "shell/components.h"
+
+namespace tamsel {
+
+void registerShellComponents() {}
+
+}  // namespace tamsel

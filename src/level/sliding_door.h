@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/data.h"
+
+namespace tamsel {
+
+/// A door that slides along its strip from stop to stop, one for each use, and turns back at either end.
+class mapMove final : public Component {
+public:
+    float m_tipOffsetPosH = 0.f;
+    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
+    int m_doorsMaxCount = 2;        ///< Stops.
+    WalkDir m_dir = WalkDir::left;  ///< Of the next slide.
+    float m_dist = 2.f * data::Tile_W;
+
+    void initLinkData(Ref<mapMove> source) { m_link = source; }
+    void OnHitEnter();
+
+    void fields(Fields& field) override;
+    void start() override;
+    void step() override;
+
+private:
+    void arrive();
+    void showStop(int stop);
+    void updataLinkData();
+
+    NodeRef m_tip;
+    Ref<mapMove> m_link;
+    Vec2 m_boxCollider2d{};
+    int m_curCount = 0;  ///< The current stop.
+};
+
+}  // namespace tamsel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/data.h"
+
+namespace tamsel {
+
+/// A tile of a strip's ring. It keeps its neighbour attached on the side that the strip moves away from.
+class linkMap final : public Component {
+public:
+    static constexpr engine::StepOrder kStepOrder = engine::StepOrder::tiles;
+
+    bool m_lightMoveup = false;  ///< A light beam rests on the tile in this tick.
+
+    /// The tile's name is its place among the `tilelenth` tiles of the ring.
+    void init(int tilelenth);
+    void initPos();
+    /// Half the tile's width.
+    float getBoxWorldPointX() const { return m_halfWidth; }
+    void changeCurPos(float x) { node().setX(x); }
+    /// Flashes the floor, as a note sounds on it.
+    void showRoadEff();
+
+    void start() override;
+    void step() override;
+
+private:
+    void setUpFloor();
+    void wrap();
+    void attach(dragDir motion);
+    void attachPrevious();
+    void attachNext();
+    float seamDistance(const Node& neighbour) const;
+
+    NodeRef m_prevLinkTarget, m_lastLinkTarget;  ///< The previous tile and the next.
+    float m_prevDistance = 0.f, m_lastDistance = 0.f;
+    bool m_isFirstOne = false, m_isEndOne = false;
+    bool changepos = false;  ///< It has placed a neighbour, and may again once it is in view.
+    float m_halfWidth = 0.f;
+    Vec3 m_startPos{};
+    int m_roadSpriteId = 0;
+};
+
+/// On a strip: names the strips that follow it.
+class dragLinkMaps final : public Component {
+public:
+    std::vector<NodeRef> m_linkMapList;
+
+    void fields(Fields& field) override;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "heroine/tip_offer.h"
+#include "shell/data.h"
+
+namespace tamsel {
+
+/// One end of a teleporter. The other end has the same tag and the opposite `m_into`.
+class deliverylogic final : public Component {
+public:
+    bool m_into = false;
+    bool m_loadingShow = true;
+
+    /// A call that comes before the start wins over `m_loadingShow`.
+    void show(bool show);
+    void OnHitEnter();
+    void playInAnimation();
+    void playOutAnimation();
+
+    void fields(Fields& field) override;
+    void start() override;
+    void step() override;
+
+private:
+    Ref<deliverylogic> exitOnScreen() const;
+    Ref<Skeleton> puppet() const;
+    void sendMirrorHeroines();
+
+    TipOffer m_tip;
+    bool m_showDecided = false;
+};
+
+/// One end of a teleporter that stays barred until a prop or an alignment puzzle opens it.
+class deliverylogicNeddProp final : public Component {
+public:
+    NodeRef m_linObj;  ///< The other end.
+    propKeyType m_needPropKeyType = propKeyType::none;
+    bool m_isOpen = false;
+    bool m_loadingShow = true;
+
+    /// A call that comes before the start wins over `m_loadingShow`.
+    void show(bool show);
+    void OnHitEnter();
+    void toOpen();
+
+    void fields(Fields& field) override;
+    void start() override;
+    void step() override;
+
+private:
+    void unlock();
+    void voCs();
+
+    TipOffer m_tip;
+    bool m_showDecided = false;
+};
+
+}  // namespace tamsel

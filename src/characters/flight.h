@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/data.h"
+
+namespace tamsel {
+
+/// Keeps a character at a distance from the heroine, and dashes past her when it is cornered.
+class Flight {
+public:
+    static constexpr float kBodyW = 0.4f;
+
+    /// Away from her, or the way of the dash.
+    WalkDir heading(const Node& body) const;
+    /// The point that must be road for the flight to go on.
+    Vec2 pointAhead(const Node& body, float speed) const;
+    static bool threatened(const Node& body);
+    /// Starts a dash when she is on the ground and close, or the edge of the screen is. Says whether it did.
+    bool dashIfCornered(const Node& body);
+    /// One tick's run. `speed` and `dashSpeed` are in units a second.
+    void run(Node& body, float speed, float dashSpeed) const;
+    void endDash() { m_dash = WalkDir::none; }
+
+private:
+    WalkDir m_dash = WalkDir::none;
+};
+
+}  // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/character.h"
+#include "heroine/tip_offer.h"
 
 namespace tamsel {
 
@@ -16,8 +17,7 @@ public:
     Vec3 lastPos{};  ///< Where its last whole step left it.
     Ref<duck> m_linkDuck;
     bool m_canMove = true;  ///< A pecking turkey clears it.
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
+    TipOffer m_tip;
     bool m_needSwitch = false;  ///< It waits for help.
     bool m_isGrounded = false;
 
@@ -48,7 +48,6 @@ private:
     void updataLinkData();
 
     std::string m_curidleActionName = "idle0";
-    NodeRef m_tip;
 };
 
 }  // namespace tamsel

@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "characters/flight.h"
+#include "heroine/tip_offer.h"
 
 namespace tamsel {
 
@@ -17,8 +18,7 @@ public:
     propKeyType m_linkPropKeyId = propKeyType::none;
     NodeRef m_linkPropObj;  ///< The clock lock that it is the key to.
     NodeRef m_eyes;
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
+    TipOffer m_tip;
 
     escapeEnemy() : Character(WalkDir::right) {}
 
@@ -38,7 +38,6 @@ private:
     void changeLinkData();
 
     Flight m_flight;
-    NodeRef m_tip;
 };
 
 }  // namespace tamsel

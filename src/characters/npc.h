@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "characters/character.h"
+#include "heroine/tip_offer.h"
 
 namespace tamsel {
 
@@ -17,15 +18,14 @@ public:
     bool m_loadingShow = true;
     std::vector<int> m_playCinemaId;  ///< A singer's cut-scene for each tune, or -1.
     bool m_cinemaPlayOnce = false;
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
+    TipOffer m_tip;
 
     npclogic() : Character(WalkDir::right) {}
 
     void OnHitEnter();
     void show(bool show);
-    void hideTip();
-    void dragHideTip();
+    void hideTip() { m_tip.hide(); }
+    void dragHideTip() { m_tip.drop(); }
     void playAnimation(std::string_view name);
     void playOpenDoorAnim(bool open);
     bool isfinish() const;
@@ -35,13 +35,14 @@ public:
     void showTipOnComplete() { showPropTipAction = false; }
 
     void fields(Fields& field) override;
-    void wake() override;
+    void wake() override { findArt(); }
     void start() override;
     void step() override;
 
 private:
     static constexpr int kSpent = -1;
 
+    void findArt();
     bool hailsFromAfar() const;
     bool wantsBubble() const;
     bool wantsStoryBubble() const;
@@ -73,8 +74,6 @@ private:
     void disableGroup();
     void startSceneHere(int cutscene) const;
 
-    NodeRef m_tip;
-    Vec2 m_boxCollider2d{};          ///< Half of x is the heroine's reach; y sets the bubble's height.
     bool showPropTipAction = false;  ///< The wanted prop is on show.
 };
 

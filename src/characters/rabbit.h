@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/character.h"
+#include "heroine/tip_offer.h"
 
 namespace tamsel {
 
@@ -20,8 +21,7 @@ public:
     SoundClip m_soundEff;  ///< Its voice.
     int m_idelCinemaId = -1;
     State m_state = State::state_stand;
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
+    TipOffer m_tip;
     bool firstMove = true;  ///< The first part of the route is still to do.
 
     rabbit() : Character(WalkDir::right) {}
@@ -59,7 +59,6 @@ private:
     void changeLinkData();
 
     Ref<rabbit> m_linkRabbit;
-    NodeRef m_tip;
     int m_movePosId = 0;      ///< The next point of the route to take.
     float m_delayTime = 0.f;  ///< Seconds since the last one.
     Vec2 targetMovePos{};

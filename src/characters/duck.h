@@ -5,6 +5,9 @@
 
 namespace tamsel {
 
+/// The tag of the ducklings that a level places itself.
+inline constexpr std::string_view kDucklingTag = "cinemaNpc_xiaoya1";
+
 /// The duck that walks and swims after the heroine, or sits hurt until she brings help.
 class duck final : public Character {
 public:
@@ -43,6 +46,7 @@ private:
     void swim(const Node& water);
     bool heroineInRange() const;
     void idle();
+    bool blockedToward(WalkDir side) const;
     void walk();
     void HandleEvent(const std::string& clip, const std::string& event);
     void updataLinkData();

@@ -16,8 +16,8 @@ public:
     static bool threatened(const Node& body);
     /// Starts a dash when she is on the ground and close, or the edge of the screen is. Says whether it did.
     bool dashIfCornered(const Node& body);
-    /// One tick's run. `speed` and `dashSpeed` are in units a second.
-    void run(Node& body, float speed, float dashSpeed) const;
+    /// One tick's run. A dash aims `dashFactor` strides ahead and, like every approach, covers half of that.
+    void run(Node& body, float speed, float dashFactor) const;
     void endDash() { m_dash = WalkDir::none; }
 
 private:

@@ -28,8 +28,7 @@ public:
 private:
     void setOut(WalkDir side, float targetX);
     void walk();
-    /// Whether any cage stood open.
-    bool shutCages();
+    void shutCages();
     void linger();
     void catchHeroine();
     void updataLinkData();

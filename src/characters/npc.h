@@ -47,6 +47,8 @@ private:
     bool wantsBubble() const;
     bool wantsStoryBubble() const;
     bool turnsToHeroine() const;
+    /// There a story NPC neither turns to her nor makes her step back.
+    static bool storyIsScenery();
     bool hasSongLeft() const;
     void keepAccompaniment() const;
     void showBubble();
@@ -56,7 +58,7 @@ private:
     bool tellSongStory();
     void useCollector();
     void useMiniGame();
-    void useLibraryPuzzle();
+    void useRingPuzzle();
     void useEscapeGame();
     void useStory();
     void useHen();
@@ -72,6 +74,7 @@ private:
     /// Every NPC with its tag, itself included.
     std::vector<Ref<npclogic>> group();
     void disableGroup();
+    void turnHeroine() const;
     void startSceneHere(int cutscene) const;
 
     bool showPropTipAction = false;  ///< The wanted prop is on show.

@@ -49,10 +49,13 @@ private:
     void vanish();
 
     void followRoute();
+    /// Whether it has arrived.
+    bool stepToTarget(float maxStep);
     void hop();
     void walkLastOfFirstPart();
     void walkBack();
     void walkLeft();
+    void showEdgeSign(bool shown);
     void changePos();
 
     void HandleEvent(const std::string& clip, const std::string& event);

@@ -39,6 +39,7 @@ public:
 private:
     bool scaredByHeroine() const;
     bool heroineGuards(float duckX) const;
+    bool heroineTooClose() const;
     bool heroineLingers() const;
     void actByState();
     void idleControl();

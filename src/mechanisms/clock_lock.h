@@ -27,7 +27,7 @@ private:
     void publishHands() const;
 
     NodeRef m_munite, m_hour;
-    int m_curIndex = 0;  ///< The hour that it is winding towards twelve from.
+    int m_curIndex = 0;  ///< One more than the turns made.
     float m_lastAngle = 0.f;
     bool open = false;       ///< It is running.
     bool winaction = false;  ///< It is solved.

@@ -2,6 +2,6 @@
 
 namespace tamsel {
 
-void registerMechanismComponents() {}
+void registerMechanismComponents() { registerSwitchComponents(); }
 
 }  // namespace tamsel

@@ -27,7 +27,4 @@ std::vector<Ref<T>> groupOf(const NodeRef& member) {
     return componentsOf<T>(groupOf(member));
 }
 
-/// Whether an on-screen object of `piece`'s group stands within `slack` of `x`.
-bool groupLinesUp(const NodeRef& piece, float x, float slack);
-
 }  // namespace tamsel

@@ -23,16 +23,16 @@ public:
     void initLinkData(const NodeRef& link) { m_linkMirror = link; }
 
     void fields(Fields& field) override;
+    void wake() override;
     void start() override;
     void step() override;
 
 private:
     bool offersTip() const;
-    bool isUncovered(bool near) const;
+    bool isClear() const;
     bool handleIsInReach() const;
     void goThrough();
     void swapLamps();
-    void windClock();
     void swapGem();
     void turnRoom();
     void toRotate();

@@ -16,9 +16,9 @@ public:
 
 private:
     void setUsable(bool usable);
+    bool heroineIsAtIt() const;
 
     bool m_isopen = false;
-    bool m_showDecided = false;
 };
 
 }  // namespace tamsel

@@ -43,14 +43,15 @@ public:
     void dragHideTip();
 
     void fields(Fields& field) override;
-    void start() override;
+    void wake() override { m_tip.measure(node()); }
     void step() override;
 
 private:
     // switch.cpp: the dispatch, and what the kinds share.
     void hitLogic();
-    void toDelayhit(float time);
+    void toDelayhit(float time, bool releasesLock = true);
     bool passGate();
+    bool sendRabbitToDoor() const;
     void showSprite(int id);
     std::vector<Ref<switchlogic>> group() const;
     void flipGroupIcons();
@@ -59,13 +60,14 @@ private:
     const std::vector<NodeRef>& targets();
 
     // switch_step.cpp: the tip, and the kinds that act in every tick.
+    bool heroineIsNear() const;
     bool offersTip() const;
-    bool leverOffersTip(bool near, bool free) const;
-    bool isUncovered(bool near) const;
+    bool leverOffersTip() const;
+    bool isFree() const;
+    bool keyDoorIsHalfHidden() const;
     bool isNear(Vec3 point) const;
     bool duckIsNear() const;
-    bool targetIsMoving() const;
-    float tipHeight() const;
+    bool isPullCord() const { return m_type == switchType::updown && !m_bottomPointHit; }
     void showIdleLiftButton();
     void showWhoIsAtDuckDoor();
     void showPagesLeft();
@@ -79,6 +81,7 @@ private:
     void movePlatformsAmongMirrors();
     void moveFollowerLimits();
     void callLifts(WalkDir dir);
+    void lightLiftButton(bool lit);
     void moveTwoStopLifts();
     void stepStaircase();
     void moveLadders(WalkDir dir);
@@ -101,7 +104,7 @@ private:
     void openKeyDoor();
     void openKeyDoor_duck();
     void changeWorld();
-    void winSoon();
+    void delayHitWin();
     void revealDoors();
     void useCupboard();
     void openCage(std::string_view puppet);
@@ -111,7 +114,7 @@ private:
     void cutJarsDown();
     void openManhole();
     void openKeyBox();
-    void hitDelayPig();
+    void hitDelayPig() const;
     void plantFlower();
 
     // switch_modes.cpp: modes and set pieces.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "heroine/tip_offer.h"
 #include "shell/data.h"
 
@@ -18,12 +20,12 @@ public:
     void playOutAnimation();
 
     void fields(Fields& field) override;
+    void wake() override { m_tip.measure(node()); }
     void start() override;
     void step() override;
 
 private:
-    Ref<deliverylogic> exitOnScreen() const;
-    Ref<Skeleton> puppet() const;
+    std::vector<NodeRef> otherEnds() const;
     void sendMirrorHeroines();
 
     TipOffer m_tip;
@@ -44,12 +46,13 @@ public:
     void toOpen();
 
     void fields(Fields& field) override;
+    void wake() override { m_tip.measure(node()); }
     void start() override;
     void step() override;
 
 private:
     void unlock();
-    void voCs();
+    void voCs() const;
 
     TipOffer m_tip;
     bool m_showDecided = false;

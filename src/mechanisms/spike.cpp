@@ -1,0 +1,34 @@
+#include "mechanisms/spike.h"
+
+#include "engine/collider.h"
+#include "heroine/player.h"
+#include "level/controller.h"
+#include "shell/tools.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float kSetBack = 0.1f;
+constexpr float kHalfWidth = 0.25f;
+
+}  // namespace
+
+void spike::start() {
+    node().setTag(data::tag_jianci);
+    node().setZ(node().z() + kSetBack);
+}
+
+void spike::step() {
+    const game& level = *game::m_instance;
+    const Ref<player> heroine = player::m_instance;
+    if (level.m_gamePause || level.m_gamestate == GameState::game_win || level.m_gamestate == GameState::game_over)
+        return;
+    if (!heroine || (heroine->m_state != PlayState::idle && heroine->m_state != PlayState::walk)) return;
+
+    const Vec3 feet = heroine->node().position();
+    if (!Ctools::OnColliderHit(node().position(), feet, kHalfWidth, data::roadBoxColHalfH)) return;
+    const NodeRef nearest = engine::probe({feet.x, feet.y + data::roadBoxColHalfH});
+    if (nearest && nearest->hasTag(data::tag_jianci)) heroine->setState(PlayState::died);
+}
+
+}  // namespace tamsel

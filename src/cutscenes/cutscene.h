@@ -47,6 +47,10 @@ public:
 
     /// Frames started so far.
     int framesRun() const { return m_curFrame; }
+    /// A tap would take the script on.
+    bool awaitsTap() const {
+        return ((m_showDialog || m_showSystemDialog) && !m_dialogAction) || (m_playActionAction && m_playActionWaitKey);
+    }
 
     void fields(Fields& field) override;
     void step() override;

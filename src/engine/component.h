@@ -69,6 +69,7 @@ protected:
 private:
     friend class Node;
     friend class Scheduler;
+    friend class TreeBuilder;
     Node* m_node = nullptr;
     const ComponentType* m_type = nullptr;
     bool m_enabled = true;

@@ -15,8 +15,7 @@
 
 namespace tamsel {
 
-class Session;
-class ScriptRunner;
+class Simulation;
 
 /// The real game with the real assets, no window and an empty store of its own. A table of cases makes one for each
 /// row; only one may live at a time. A logged warning or error that the test did not claim fails it.
@@ -27,19 +26,19 @@ public:
 
     /// Supplies a content file in place of the shipped one: `define("newMap/map1_0.json", R"({...})")`.
     /// An empty text hides the shipped file.
-    void define(std::string_view file, std::string bytes);
+    void define(std::string_view file, const std::string& bytes);
 
     /// Starts the services and the level scene, and ticks until the level has taken its first step.
     void startLevel(int level, int subScene = 0);
     /// The same with `json` as that sub-scene's asset.
-    void startLevel(int level, int subScene, std::string json);
+    void startLevel(int level, int subScene, const std::string& json);
     /// Starts the surviving services alone, in an empty scene.
     void startServices();
     /// Ends the program and launches it again with the same store. It is then in an empty scene.
     void restart();
 
     /// Makes a node from its description, at the top of the scene.
-    Node& spawn(std::string json);
+    Node& spawn(const std::string& json);
 
     /// Runs lines of a playthrough. A line that fails throws, which fails the test.
     void play(std::string_view script);
@@ -63,10 +62,10 @@ public:
     platform::IdleDesktop& desktop();
     /// Draws the screen into a PNG file.
     void shot(const std::string& file);
+    Simulation& simulation() { return *m_simulation; }
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Simulation> m_simulation;
 };
 
 }  // namespace tamsel

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace tamsel {
 namespace script {
 struct Event;
 struct Script;
+struct Setting;
 }  // namespace script
 
 /// The overlay that plays one cut-scene: it runs a frame of the script, waits for that frame's cue, and runs the next.
@@ -57,24 +59,33 @@ public:
     void OnTap(const engine::Tap& tap) override;
 
 private:
+    using WalkStep = void (cinemaScene::*)();
+
     // cutscene.cpp
     bool loadCinema(int cinemaId);
     void refuse(std::string_view reason);
-    void showColorBack(bool show);
-    void fixHeroPosState();
+    void showColorBack();
     void countIdleDown();
     void finish();
 
-    // events.cpp
+    // interpreter.cpp
     void cinemaLogic(int frameId);
     void startEvent(const script::Event& event);
-    bool attempt(bool owesFrame, const std::function<void()>& action);
+    void startTimedEvent(const script::Event& event);
+    script::Setting setting(std::string_view actorTag = {}) const;
+    bool isCue(const script::Event& event) const;
+    /// Skips the action when it throws. `owesFrame` says that it was to bring the next frame.
+    void attempt(bool owesFrame, const std::function<void()>& action);
+    /// No button works during a cut-scene, so whatever fails, the story must go on.
+    void skip(bool owesFrame, std::string_view reason);
 
     // dialogue.cpp
     void startDialog(int m_human, int curtext, bool istalk, int useDir);
     void showDialog(bool visible);
-    void showLine(int curtext);
+    void showLine(int curtext, int picture);
+    /// Returns the anchor: the point at the speaker's head from which the bubble grows.
     Vec2 placeBubble(int m_human, int curtext, int useDir);
+    /// These two return the seconds that the bubble's body waits for them.
     float showPointer(Vec2 anchor);
     float showThoughtDots(Vec2 anchor);
     void paopao(float time);
@@ -83,51 +94,63 @@ private:
     void foldSystemDialog();
 
     // staging.cpp
-    void changeHeroDir(int humanid, bool changeleft, bool showlogic);
+    void changeHeroDir(int humanid, bool changeleft);
     void showAmazeAction(int m_human, int imageid);
     void actorPlayAction(int m_human, int actionName, bool waitkey);
+    void restLastActor();
     void setIdle(int id);
     void hideActor(int manid);
     void showSecondCinema(int humanid, bool show);
     void showBack();
     void hideBack();
     void showColorBackAction(bool show);
-    void mainCameraMove(int pos);
+    void fade(bool toBlack, float seconds, std::function<void()> then);
     void showDoor(bool show);
+    void showHandAction();
+    void showHandAction2();
     void shibingEatCake();
     void toWin();
 
-    // walks.cpp
+    // walks.cpp. The steps return whether somebody has arrived at `targetMovePos`.
+    void fixHeroPosState();
+    void walkActor(int m_human, int dist);
     void actorMove();
+    void beginWalk(WalkStep walk, float targetX);
+    /// Returns whether there is one.
     bool stepScriptedWalk();
-    void beginWalk(bool& flag, float targetX);
-    void endWalk(bool& flag);
+    /// Runs the next frame while the walk goes on.
     void releaseFrame();
-    bool stepTo(Node& walker, float pace);
-    bool stepGroup(std::size_t count, float pace, std::string_view clip);
-    bool stepWithCompanion(float pace);
+    void endWalk();
+    bool stepTo(Node& walker, float pace) const;
+    bool stepGroup(std::span<const NodeRef> group, float pace, std::string_view clip = {}) const;
+    bool stepWithCompanion(float pace) const;
 
-    // set_walks.cpp
+    // soldier_walks.cpp
     void showAilisiAction();
     void ailisi();
-    void ailisiMove2();
     void foldCellDoors(float height, float delay);
-    void lierenInscene();
-    void move();
-    void move2();
-    void laonainaiInscene();
-    void moveLaonainai();
+    void ailisiMove2();
     void xibingMove_23_1();
     void Move_23_1();
     void xibingMove_23_2();
     void moveColl23_2();
     void xibingMove_23_2_cinemaEnd();
     void moveColl23_2_cinemaEnd();
-    void showBaitianer();
-    void baitianer();
-    bool stepWithSwan(float swanZ);
+
+    // duckling_walks.cpp
     void actorMove_2_1();
     void move2_1();
+    void leadDuckling(int leader, WalkStep walk, float distance);
+    void lierenInscene();
+    void move();
+    void move2();
+    void laonainaiInscene();
+    void moveLaonainai();
+    void showBaitianer();
+    void baitianer();
+    void raiseSwan();
+    void setOffWithSwan();
+    bool stepWithSwan(float swanZ) const;
 
     Ref<Sprite> m_colorBack, layer_infoIcon;
     NodeRef layer_dialog, layer_info, layer_mess, layer_textPos, layer_pangBai, layer_systemDialog;
@@ -147,9 +170,7 @@ private:
     int m_cameraTarHeroId = 0;
 
     bool m_cinemaHeroMove = false, m_actorMoveState = false;
-    bool m_ailisiMove = false, m_lieRenMove = false, m_laoNainaiMove = false, m_baitianer = false;
-    bool m_xibingMove23_1 = false, m_xibingMove23_2 = false, m_xibingMove23_2_cinemaEnd = false;
-    bool m_actorMove_2_1 = false;
+    WalkStep m_scriptedWalk = nullptr;  ///< The step of the one that runs.
     bool m_walkOwesFrame = false;  ///< The scripted walk has yet to run the next frame.
     bool baimove = true;           ///< The swan's next event only shows it.
     int m_state = -1;              ///< The stage of the walk-in or of the scripted walk.

@@ -9,7 +9,7 @@
 namespace tamsel::cast {
 
 // The rows of the actor list that the code relies on.
-inline constexpr int kOpeningVisitor = 1, kRabbit = 2, kStoneCreature = 3, kHeroine = 8, kMotherDuck = 9;
+inline constexpr int kCaptive = 1, kRabbit = 2, kStoneCreature = 3, kHeroine = 8, kMotherDuck = 9;
 inline constexpr int kHunter = 19, kGranny = 21, kSwan = 22, kDuckling = 26, kDancer = 30;
 inline constexpr int kFirstSoldier = 31;  ///< The other two and their leader follow.
 

@@ -27,9 +27,9 @@ constexpr float kCutOutSeconds = 0.5f, kCutInSeconds = 0.3f;  ///< The black aro
 constexpr float kDoorSeconds = 3.1f;
 constexpr int kSweatDrop = 4;  ///< The one emotion that lies to a side of the head.
 
-void flitAway(Node& visitor) {
-    engine::tween(visitor).scaleX(0.f, 0.6f);
-    engine::tween(visitor).move(visitor.position() + Vec3(0.5f, 0.64f, 0.f), 0.4f);
+void flitAway(Node& captive) {
+    engine::tween(captive).scaleX(0.f, 0.6f);
+    engine::tween(captive).move(captive.position() + Vec3(0.5f, 0.64f, 0.f), 0.4f);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void cinemaScene::setIdle(int id) {
 }
 
 void cinemaScene::hideActor(int manid) {
-    const bool flits = m_curcinemaId == CinemaConstant::CINEMA_CINEMAID_0 && manid == cast::kOpeningVisitor;
+    const bool flits = m_curcinemaId == CinemaConstant::CINEMA_CINEMAID_0 && manid == cast::kCaptive;
     for (const NodeRef& actor : engine::findAllByTag(cast::tagOf(manid)))
         flits ? flitAway(*actor) : cast::foldAway(*actor);
     if (script::hidingIsCue(setting())) cinemaContinue(0.2f);

@@ -20,8 +20,11 @@
 #include "level/map_data.h"
 #include "level/panel.h"
 #include "level/strips.h"
+#include "mechanisms/effects.h"
 #include "mechanisms/interaction.h"
-MECH
+#include "mechanisms/lifts.h"
+#include "mechanisms/platforms.h"
+#include "mechanisms/rock.h"
 #include "shell/current_level.h"
 
 namespace tamsel {
@@ -76,7 +79,8 @@ void showDragHint() {
 }
 
 void seatFirstSoldier() {
-    for (const auto& soldier : componentsByTag<npclogic>("cinemaNpc_xibing1")) soldier->playAnimation(data::action_idle2);
+    for (const auto& soldier : componentsByTag<npclogic>("cinemaNpc_xibing1"))
+        soldier->playAnimation(data::action_idle2);
 }
 
 void dismiss(const Ref<enemy>& patroller) {

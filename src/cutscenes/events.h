@@ -68,7 +68,7 @@ Arguments widthsOf(Code code);
 struct Setting {
     int cinemaId = 0;
     int level = -1, subScene = -1;
-    std::string_view actorTag;  ///< Of the actor that an acting event names.
+    std::string_view actorTag{};  ///< Of the actor that an acting event names.
 };
 
 /// Whether the event, or something that it sets going, asks for the next frame or ends the cut-scene.
@@ -81,7 +81,9 @@ bool hidingIsCue(const Setting& setting);
 /// Two short narrations run beside another event.
 constexpr bool narrationIsCue(int row) { return row != 104 && row != 192; }
 
-constexpr bool isTalk(Code code) { return code == Code::EVENT_TALK || code == Code::TALK || code == Code::EVENT_TALKLR; }
+constexpr bool isTalk(Code code) {
+    return code == Code::EVENT_TALK || code == Code::TALK || code == Code::EVENT_TALKLR;
+}
 
 constexpr bool isEnding(Code code) {
     return code == Code::EVENT_END_CINEMA || code == Code::TOWIN || code == Code::EVENT_NPC_23_2_WIN;

@@ -46,13 +46,15 @@ bool build(const fs::path& script, const fs::path& target, const Names& names) {
 }
 
 bool buildAll(const fs::path& assets, const fs::path& built) {
-    const Names names{rowNames(contentOf(assets / "ctext/cinemanpclist.json")),
-                      rowNames(contentOf(assets / "ctext/cinema.json"))};
     for (const fs::path& old : filesIn(built / "cinema", ".bytes"))
         if (!fs::exists(assets / "cinema" / old.filename().replace_extension(".cut"))) fs::remove(old);
 
+    const std::vector<fs::path> scripts = filesIn(assets / "cinema", ".cut");
+    if (scripts.empty()) return true;
+    const Names names{rowNames(contentOf(assets / "ctext/cinemanpclist.json")),
+                      rowNames(contentOf(assets / "ctext/cinema.json"))};
     bool allBuilt = true;
-    for (const fs::path& script : filesIn(assets / "cinema", ".cut"))
+    for (const fs::path& script : scripts)
         allBuilt &= build(script, built / "cinema" / script.filename().replace_extension(".bytes"), names);
     return allBuilt;
 }

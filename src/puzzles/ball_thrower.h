@@ -27,8 +27,7 @@ public:
     /// Winds up. The ball leaves at the clip's event.
     void init();
     void initLinkData(Ref<noteRockManager> curlink) { m_linkActor = curlink; }
-    /// It has wound up and has yet to let go.
-    bool aboutToThrow() const;
+    bool canThrow() const;
 
     void fields(Fields& field) override;
     void start() override;
@@ -40,7 +39,6 @@ private:
     void addChild();
 
     Ref<noteRockManager> m_linkActor;
-    bool m_woundUp = false;
 };
 
 }  // namespace tamsel

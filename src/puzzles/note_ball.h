@@ -63,8 +63,9 @@ private:
     void fly();
     void enterTeleporter();
     void waitInTeleporter();
+    Ref<noteDelivery> findExit() const;
     bool reachedExit() const;
-    bool isLost();
+    bool isLost() const;
     void leave(bool lost);
     void updataLinkData();
 
@@ -73,7 +74,8 @@ private:
     float m_aY = 0.f;  ///< 0 once the bouncing has ended.
     bool m_jumpState = false;
     NodeRef m_lastHit;
-    float m_age = 0.f;  ///< Seconds.
+    std::vector<NodeRef> m_roadsMet;
+    float m_sinceNewRoad = 0.f;  ///< Seconds.
 
     std::vector<Ref<noteDrum>> m_curWorldDrum;
     float showHitDrumDelayTime = 0.f;
@@ -85,5 +87,11 @@ private:
     int id = 0;  ///< The pair and the end that it entered.
     bool indeli = false;
 };
+
+/// In this sub-scene a ball crosses the screen once and has no twin.
+bool ballsCrossOnce();
+
+/// On this level the balls must strike the drums in their order.
+bool drumsHaveOrder();
 
 }  // namespace tamsel

@@ -1,0 +1,202 @@
+#include "puzzles/drop_tune.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/tween.h"
+#include "level/controller.h"
+#include "level/map_data.h"
+#include "level/strip_tile.h"
+#include "level/strips.h"
+#include "mechanisms/water_obstacle.h"
+#include "puzzles/labels.h"
+#include "puzzles/pieces.h"
+#include "shell/audio.h"
+#include "shell/current_level.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float kMeasuringSpeed = 10.f;  ///< Units per second.
+constexpr float kLostBelowY = -engine::kScreenUnits.y;
+constexpr float kFreePlayOffsetY = -0.2f;
+constexpr int kLowNotes = 7;
+
+/// Seconds that a drop falls, and that the drop of each of the first slots waits before it does.
+struct Rhythm {
+    float fall;
+    std::array<float, 7> rests;
+    float laterRests = 0.f;
+
+    float restBefore(std::size_t slot) const { return slot < rests.size() ? rests[slot] : laterRests; }
+};
+
+Rhythm rhythm() {
+    if (inSubScene(22, 0) || inSubScene(22, 1)) return {0.5f, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, 0.4f};
+    if (onLevel(22)) return {0.4f, {1.2f, 0.f, 0.8f, 0.f, 0.8f, 0.f, 0.4f}};
+    if (inSubScene(20, 1)) return {0.3f, {0.f, 0.f, 0.3f, 1.2f, 0.f, 0.3f}};
+    if (inSubScene(20, 2)) return {0.3f, {0.f, 0.3f, 0.f, 1.8f, 0.3f, 0.3f}};
+    return {0.5f, {}};
+}
+
+int soundOfNote(int note) { return note > kLowNotes && onLevel(20, 22) ? note : note - 1; }
+
+/// Bands are half a tile high. The lowest, from -5.09, is twice that, because both divisions round towards zero.
+int bandOf(float y) { return static_cast<int>((y + 5.4f) * 100.f - 95.f) / 64; }
+
+const mapnoteData::Bands* pitchTable(const Ref<mapnoteData>& tables) {
+    if (!tables || currentSubScene() > 2) return nullptr;
+    return std::array{&tables->world1Data, &tables->world2Data, &tables->world3Data}.at(currentSubScene());
+}
+
+/// The obstacles that stand in their slots are floors to the measuring drops, and to nothing else.
+void setObstaclesSolid(bool solid) {
+    for (const auto& obstacle : engine::componentsByTag<waterObstaclSwitch>(data::tag_waterObstacl))
+        if (obstacle->enabledState && obstacle->m_open) obstacle->m_roadBoxCollider->setEnabled(solid);
+}
+
+}  // namespace
+
+bool heightIsPitch() { return onLevel(20, 22, 32); }
+
+DropTune& DropTune::of(mapData& map) {
+    const Ref<DropTune> tune = map.node().get<DropTune>();
+    return tune ? *tune : map.node().add<DropTune>();
+}
+
+void DropTune::initMode_note() {
+    chooseTune();
+    m_index = 0;
+    m_errorNote = false;
+    m_slots = currentWorld()->find("note");
+    m_landings.assign(m_slots ? m_slots->childCount() : 0, std::nullopt);
+
+    const int needed = static_cast<int>(std::max({m_musicData.size(), m_landings.size(), std::size_t{1}}));
+    for (int number = 0; number < needed; ++number)
+        if (!m_slots || !m_slots->find(std::to_string(number)))
+            return abandonAttempt(fmt::format("the tune needs a drop slot \"note/{}\"", number));
+    releaseMeasuringDrops();
+}
+
+void DropTune::chooseTune() {
+    const mapData& map = *mapData::m_instance;
+    const std::array tunes{&map.m_musicData_1, &map.m_musicData_2, &map.m_musicData_3, &map.m_musicData_4};
+    const int number = heightIsPitch() ? currentSubScene() : map.m_curMusicId;
+    if (number >= 0 && number < (heightIsPitch() ? 3 : 4)) m_musicData = *tunes[number];
+}
+
+Node& DropTune::slot(int number) const { return m_slots->at(std::to_string(number)); }
+
+Node& DropTune::makeDrop(std::string_view path, int number) const {
+    return spawnAt(path, {Vec2(slot(number).position()), m_slots->z() - 0.1f}, *m_slots);
+}
+
+void DropTune::releaseMeasuringDrops() {
+    setObstaclesSolid(true);
+    for (int number = 0; number < std::ssize(m_landings); ++number)
+        makeDrop("prefab/nullWater", number).get<dropwater>()->init(*this, number);
+}
+
+void DropTune::endMeasuring() {
+    for (const Ref<dropwater>& drop : m_slots->getAllInChildren<dropwater>()) drop->node().destroy();
+    setObstaclesSolid(false);
+}
+
+void DropTune::measured(int slot, float height, const Node& road) {
+    m_landings.at(slot) = Landing{height, road.parent()};
+    if (!std::ranges::all_of(m_landings, [](const auto& landing) { return landing.has_value(); })) return;
+    endMeasuring();
+    if (resetNodeId())
+        addDropWater();
+    else
+        abandonAttempt("a floor under the drops lies outside the bands of \"mapnoteData\"");
+}
+
+void DropTune::missed() {
+    endMeasuring();
+    m_errorNote = true;
+    judge();
+}
+
+bool DropTune::resetNodeId() {
+    if (!heightIsPitch()) return true;
+    const mapnoteData::Bands* curNoteData = pitchTable(node().get<mapnoteData>());
+    for (const auto& landing : m_landings) {
+        const Ref<noteid> label = landing->tile->get<noteid>();
+        if (!label) continue;
+        const NodeRef road = landing->tile->find("road");
+        const int band = road ? bandOf(road->y()) : -1;
+        if (!curNoteData || band < 0 || band >= std::ssize(*curNoteData)) return false;
+        label->m_playNoteId = (*curNoteData)[band];
+    }
+    return true;
+}
+
+void DropTune::addDropWater() {
+    const bool freePlay = m_musicData.empty();
+    if (freePlay && m_index >= std::ssize(m_landings)) return giveControlsBack();
+    if (!freePlay && m_index >= std::ssize(m_musicData)) return judge();
+
+    Node& drop = makeDrop("prefab/dropWater", m_index);
+    drop.setName(fmt::format("water{}", m_index));
+    if (freePlay) drop.setY(drop.y() + kFreePlayOffsetY);
+    engine::tween(drop)
+        .moveY(m_landings[m_index]->height, rhythm().fall)
+        .ease(Ease::linear)
+        .delay(rhythm().restBefore(m_index))
+        .then(this, &DropTune::waterDropEnd);
+}
+
+void DropTune::waterDropEnd() {
+    m_slots->at(fmt::format("water{}", m_index)).destroy();
+    const Landing& landing = *m_landings[m_index];
+    game::m_instance->addeff("watereff2", {slot(m_index).x(), landing.height});
+    soundTile(*landing.tile);
+    ++m_index;
+    addDropWater();
+}
+
+void DropTune::soundTile(const Node& tile) {
+    const Ref<noteid> label = tile.get<noteid>();
+    if (!label || label->m_playNoteId == 0) return;
+    audionlogic::m_instance->PlaySound(soundOfNote(label->m_playNoteId));
+    if (m_musicData.empty()) return;
+    if (label->m_playNoteId != m_musicData[m_index]) {
+        engine::logInfo(fmt::format("error note id ..............{}", m_index));
+        m_errorNote = true;
+    } else if (const Ref<linkMap> floor = tile.get<linkMap>()) {
+        floor->showRoadEff();
+    }
+}
+
+void DropTune::judge() {
+    resumeAmbience();
+    if (m_errorNote) return giveControlsBack();
+    engine::logInfo("successed.................");
+    mapData::m_instance->musicModeWin();
+}
+
+void dropwater::init(DropTune& tune, int slot) {
+    m_tune = tune;
+    m_slot = slot;
+    node().setName(std::to_string(slot));
+}
+
+void dropwater::step() {
+    const Vec2 position = node().position();
+    if (const NodeRef hit = engine::probe(position); hit && hit->hasTag(data::tag_road)) {
+        node().destroy();
+        m_tune->measured(m_slot, position.y, *hit);
+    } else if (position.y < kLostBelowY) {
+        m_tune->missed();
+    } else {
+        node().setY(position.y - kMeasuringSpeed * engine::frameTime());
+    }
+}
+
+}  // namespace tamsel

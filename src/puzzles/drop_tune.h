@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "shell/vocabulary.h"
+
+namespace tamsel {
+
+class mapData;
+
+/// The tune played by falling water. Unseen drops first find the floor under each slot; then one drop after another
+/// falls and sounds the note of its floor, and the whole is compared with the level's tune.
+class DropTune final : public Component {
+public:
+    /// The one beside the map's configuration, added at first need.
+    static DropTune& of(mapData& map);
+
+    /// Begins an attempt. The caller has locked input.
+    void initMode_note();
+    /// The measuring drop of a slot has met a road.
+    void measured(int slot, float height, const Node& road);
+    /// A measuring drop has met none, which makes the attempt wrong.
+    void missed();
+
+private:
+    struct Landing {
+        float height;
+        NodeRef tile;
+    };
+
+    void chooseTune();
+    void releaseMeasuringDrops();
+    void endMeasuring();
+    bool resetNodeId();
+    void addDropWater();
+    void waterDropEnd();
+    void soundTile(const Node& tile);
+    void judge();
+    Node& slot(int number) const;
+    Node& makeDrop(std::string_view path, int number) const;
+
+    NodeRef m_slots;
+    std::vector<int> m_musicData;
+    std::vector<std::optional<Landing>> m_landings;  ///< By slot.
+    int m_index = 0;                                 ///< The slot whose drop is falling.
+    bool m_errorNote = false;
+};
+
+/// The unseen drop that measures how far a slot's water falls.
+class dropwater final : public Component {
+public:
+    void init(DropTune& tune, int slot);
+    void step() override;
+
+private:
+    Ref<DropTune> m_tune;
+    int m_slot = 0;
+};
+
+/// On these levels each sub-scene has its own tune, and a floor's height gives its note.
+bool heightIsPitch();
+
+}  // namespace tamsel

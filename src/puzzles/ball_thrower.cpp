@@ -6,8 +6,7 @@
 #include "engine/fields.h"
 #include "level/controller.h"
 #include "level/map_data.h"
-#include "level/strips.h"
-#include "level/twins.h"
+#include "mechanisms/rock.h"
 #include "puzzles/note_ball.h"
 #include "puzzles/pieces.h"
 #include "shell/current_level.h"
@@ -23,11 +22,9 @@ bool popsOutOfBox() { return onLevel(20); }
 float throwingReach() { return popsOutOfBox() ? 0.68f : 1.68f; }
 
 void addTwin(noteRock& ball) {
-    Node& copy = ball.node().clone();
-    copy.setParent(ball.node().parent());
-    copy.setPosition({newTwinX(ball.node().x()), ball.node().y(), ball.node().z()});
-    copy.get<noteRock>()->initLinkData(ball);
-    ball.initLinkData(copy.get<noteRock>());
+    const Ref<noteRock> twin = spawnTwin(ball.node()).get<noteRock>();
+    twin->initLinkData(ball);
+    ball.initLinkData(twin);
 }
 
 }  // namespace
@@ -89,8 +86,7 @@ void noteRockManager::onClipEvent(const std::string& clip, const std::string& /*
 
 void noteRockManager::addChild() {
     const float x = node().x() + (m_dir == WalkDir::right ? throwingReach() : -throwingReach());
-    Node& thrown = spawnAt("noteRock", {x, node().y(), game::m_instance->layer_map->at("data").z() - 1.f}, *currentWorld());
-    thrown.setTag(data::tag_rock);
+    Node& thrown = spawnRoller("noteRock", {x, node().y()});
     thrown.at("Graphics/Sprite").get<Sprite>()->setSpriteId(kBallSprite);
 
     noteRock& ball = *thrown.get<noteRock>();

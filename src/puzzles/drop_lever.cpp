@@ -4,6 +4,7 @@
 #include "level/controller.h"
 #include "level/map_data.h"
 #include "mechanisms/groups.h"
+#include "mechanisms/uses.h"
 #include "puzzles/drop_tune.h"
 #include "puzzles/melody_line.h"
 #include "shell/audio.h"
@@ -11,8 +12,6 @@
 
 namespace tamsel {
 namespace {
-
-constexpr int kLeverSound = 12;
 
 bool playsMelodyLine() { return inSubScene(22, 2); }
 bool tuneSilencesMusic() { return onLevel(20, 22); }
@@ -32,14 +31,14 @@ void dropWaterModeSwitchLogic::OnHitEnter() {
 
     m_isOpen = !m_isOpen;
     for (const NodeRef& lever : groupOf(node()))
-        if (const NodeRef art = lever->find("data/action"); art && art->get<Skeleton>())
-            art->get<Skeleton>()->setAnimationName(m_isOpen ? "open" : "close");
+        if (const Ref<Skeleton> art = puppetAt(*lever, "data/action"))
+            art->setAnimationName(m_isOpen ? "open" : "close");
 
     m_tip.hide();
     audionlogic& audio = *audionlogic::m_instance;
     audio.StopSound_smallgame();
     if (tuneSilencesMusic()) audio.StopMusic();
-    audio.PlaySound(kLeverSound);
+    audio.PlaySound(kClickSound);
 }
 
 void dropWaterModeSwitchLogic::delayAction() {

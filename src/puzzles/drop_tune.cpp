@@ -13,7 +13,7 @@
 #include "level/map_data.h"
 #include "level/strip_tile.h"
 #include "level/strips.h"
-#include "mechanisms/water_obstacle.h"
+#include "mechanisms/water.h"
 #include "puzzles/labels.h"
 #include "puzzles/pieces.h"
 #include "shell/audio.h"

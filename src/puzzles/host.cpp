@@ -7,7 +7,7 @@
 #include "engine/tween.h"
 #include "level/controller.h"
 #include "level/map_data.h"
-#include "mechanisms/light_beam.h"
+#include "mechanisms/lights.h"
 #include "mechanisms/switch.h"
 #include "puzzles/escape.h"
 #include "puzzles/overlay.h"

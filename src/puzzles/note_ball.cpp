@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -17,6 +16,7 @@
 #include "level/strip_tile.h"
 #include "level/strips.h"
 #include "level/twins.h"
+#include "mechanisms/uses.h"
 #include "puzzles/labels.h"
 #include "puzzles/pieces.h"
 #include "shell/audio.h"
@@ -61,7 +61,7 @@ void noteDrum::fields(Fields& field) {
 }
 
 void noteDrum::showHitAction() {
-    node().at("data/gu").get<Skeleton>()->play("1", false);
+    playOnce(node(), "data/gu", "1");
     if (!drumsHaveOrder()) return;
     int& next = mapData::m_instance->m_noteRockPosId;
     next = next == m_posId ? next + 1 : kOrderSpoilt;
@@ -245,6 +245,8 @@ void noteRock::updataLinkData() {
     twin.m_deliveryDelayTime = m_deliveryDelayTime;
     twin.canDelivery = canDelivery;
     twin.showHitDrumDelayTime = showHitDrumDelayTime;
+    twin.m_roadsMet = m_roadsMet;
+    twin.m_sinceNewRoad = m_sinceNewRoad;
 }
 
 }  // namespace tamsel

@@ -10,7 +10,8 @@
 #include "level/controller.h"
 #include "level/map_data.h"
 #include "level/strips.h"
-#include "mechanisms/queen.h"
+#include "mechanisms/bystanders.h"
+#include "mechanisms/uses.h"
 #include "shell/audio.h"
 
 namespace tamsel {
@@ -22,8 +23,8 @@ constexpr float kFallDelay = 0.5f;
 
 void crumbleStoneFigures(int stage) {
     for (const NodeRef& figure : engine::findAllByTag("cinemaNpc_shitouguai"))
-        if (const NodeRef art = figure->find("action"))
-            art->get<Skeleton>()->play(fmt::format("idle{}", stage + 2), true);
+        if (const Ref<Skeleton> art = puppetAt(*figure, "action"))
+            art->play(fmt::format("idle{}", stage + 2), true);
 }
 
 void rowLanded() {

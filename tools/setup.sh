@@ -24,7 +24,7 @@ install_packages() {
 
 # build PRESET: configures and builds it.
 build() {
-    export CCACHE_BASEDIR=$PWD
+    export CCACHE_BASEDIR=$PWD TAMSEL_CONTENT_CACHE=${TAMSEL_CONTENT_CACHE:-$PWD/build/content-cache}
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1"
 }

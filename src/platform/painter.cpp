@@ -63,8 +63,14 @@ Painter::Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts)
     SDL_SetRenderDrawBlendMode(&renderer, m_blendMode);
 }
 
-void Painter::paint(const engine::DrawList& list, const SDL_Rect& area) {
+void Painter::preload(const engine::DrawList& list) {
     std::erase_if(m_pyramids, [](const auto& entry) { return entry.second.picture.expired(); });
+    for (const auto& item : list.items)
+        if (const auto* quad = std::get_if<engine::Quad>(&item); quad && quad->picture) pyramidOf(quad->picture);
+}
+
+void Painter::paint(const engine::DrawList& list, const SDL_Rect& area) {
+    preload(list);
     if (m_glyphs.size() > kMostGlyphs) m_glyphs.clear();
 
     m_scale = static_cast<float>(area.w) / engine::kScreenPixels.x;

@@ -18,6 +18,8 @@ public:
 
     /// Paints the design screen into `area` of the output, and black around it.
     void paint(const engine::DrawList& list, const SDL_Rect& area);
+    /// Drops the textures of pictures that are gone, and makes those that the list needs.
+    void preload(const engine::DrawList& list);
 
 private:
     /// A picture at its own size and at halves of it. SDL has no mipmaps, and fine lines shimmer without them.

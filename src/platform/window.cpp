@@ -129,6 +129,8 @@ bool Window::pollEvents(engine::Gestures& gestures) {
     return true;
 }
 
+void Window::preload(const engine::DrawList& list) { m_parts->painter.preload(list); }
+
 void Window::present(const engine::DrawList& list) {
     m_parts->paint(list);
     SDL_RenderPresent(m_parts->renderer.get());

@@ -31,6 +31,9 @@ public:
     /// Hands the mouse, the touches and the back key to `gestures`. False once the player has closed the window.
     bool pollEvents(engine::Gestures& gestures);
 
+    /// Makes the textures of a frame's pictures without painting it.
+    void preload(const engine::DrawList& list);
+
     /// Paints and shows a frame. With vsync this waits for the display.
     void present(const engine::DrawList& list);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "platform/desktop.h"
 
@@ -20,8 +21,17 @@ public:
     std::string request(std::string_view name, std::string_view argument) override;
 
 private:
+    /// From "settings.json" in the data folder: `{ "links": { "share": "https://..." } }`. Empty unless it is http(s).
+    std::string link(std::string_view name) const;
+    void openUrl(std::string_view url);
+    void share();
+    void describeDevice();
+    void toggleExitQuestion();
+    engine::Node& showToast(std::string_view path);
+
     Desktop& m_desktop;
     Folders m_folders;
+    engine::NodeRef m_toast, m_exitQuestion;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ inline constexpr float kScreenW = 19.2f;  ///< Also the distance between an obje
 
 inline constexpr int m_MaxLevel_v1 = 24;  ///< Levels in the first edition.
 inline constexpr int m_MaxLevel_v2 = 32;
+inline constexpr int kLevelsPerChapter = 8;
 inline constexpr int mapMaxCount = 9;  ///< Strips are numbered below this.
 inline constexpr int doorMaxCount = 7;
 inline constexpr int maxRewardCount = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace languageConstant {
 
 inline constexpr int en = 0, fr = 1, de = 2, ru = 3, cn = 4, cn_f = 5;
 inline constexpr int maxLanLenth = 6;
+
+constexpr bool isLanguage(int id) { return id >= 0 && id < maxLanLenth; }
 
 /// Each language's own name by id, then its word for "Language".
 inline constexpr std::array<std::string_view, 2 * maxLanLenth> s_language{"English",  "Français", "Deutsch",  "Pусский",

@@ -130,13 +130,17 @@ public:
 private:
     static constexpr int layerOffset = 5;  ///< Depth between two popups.
 
+    class CinemaWatch;
+
     static void writeStore();
+    static void addGiftId(std::string_view key, int id);
     void beginSceneSwitch(std::string_view targetScene);
     bool refusesCinema(int cinemaid) const;
     void launchCinema(const std::function<void(cinemaScene&)>& begin);
 
     std::map<std::string, Template, std::less<>> m_dict_gameObj;
     std::map<std::string, SoundClip, std::less<>> m_dict_object;
+    std::uint64_t m_cinemaOverlay = 0;  ///< The serial number of the overlay launched last.
     int m_orderInLayer = 0;
     int m_sortOrder = 0;  ///< Brings `loadLayer`'s layers nearer.
 };

@@ -8,7 +8,7 @@ from xml.etree import ElementTree
 from jobs import ContentError, Job, run
 
 SVG = "{http://www.w3.org/2000/svg}"
-SHARED = Path("art/shared.defs.svg")
+SHARED = ".defs.svg"
 # Small pictures are drawn at twice the design size, for close-ups and dense displays. Backdrops are not.
 LARGEST_DOUBLED_AREA = 400_000
 GIF_FRAME_CENTISECONDS = 10
@@ -24,7 +24,7 @@ def parse(file, name):
 
 
 def shared_definitions(source):
-    return list(parse(source / SHARED, SHARED)) if (source / SHARED).exists() else []
+    return [part for file in sorted(source.rglob("*" + SHARED)) for part in parse(file, file.relative_to(source))]
 
 
 def view_box(element, place):
@@ -84,7 +84,7 @@ def make_gif(recipe, file):
 
 
 def read_svg(file, name, shared):
-    if name == SHARED:
+    if name.name.endswith(SHARED):
         return []
     root = parse(file, name)
     animated = name.name.endswith(".gif.svg")

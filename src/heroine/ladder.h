@@ -16,12 +16,11 @@ public:
 private:
     bool heroineNear() const;
     bool leadsUpToFloor() const;
-    bool blockedAtSides() const;
-    bool blockedByManhole() const;
+    bool flankedByStripInFront() const;
+    bool shaftBlocked() const;
     void placeTip(TipType type);
 
     TipOffer m_tip;
-    TipType m_offered = TipType::climbLadderUp;
     bool showTip = false;
 };
 

@@ -12,6 +12,7 @@ namespace tamsel {
 class playerMirr final : public Component {
 public:
     static constexpr engine::StepOrder kStepOrder = engine::StepOrder::first;
+    static constexpr Vec3 kOutOfSight{-20.f, -20.f, 0.f};  ///< Where whoever is not in play waits.
 
     NodeRef graphicsRoot;
     Ref<FrameAnimator> m_animator;   ///< Its node spins as the figure rolls.
@@ -39,13 +40,11 @@ public:
     void step() override;
 
 private:
-    void keepToFloor();
-    void settleOn(const Node& floor);
+    float stride() const { return walkSpeed * data::m_deltaTime; }
+    void settleOn(const Node& floor, const NodeRef& tile);
     void walkControl();
-    void deliveryControl();
-    void approachControl();
-    float strideTowardsTarget() const;
-    void roll(bool left);
+    bool rollToTarget(float closeEnough);
+    void spin(float heading);
     void updataLinkData();
     void clearState();
 

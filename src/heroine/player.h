@@ -82,6 +82,10 @@ private:
     float heading() const { return m_walkDir == WalkDir::right ? 1.f : -1.f; }
     float stride() const { return walkSpeed * getdeltaTime(); }
     float strideTowards(float x) const;
+    bool walkStraightTo(float x);
+    void shift(Vec2 by);
+    void holdStill();
+    bool isDead() const { return m_state == PlayState::died || m_state == PlayState::diedEnd; }
 
     // stepping.cpp
     bool isHeld();
@@ -93,32 +97,34 @@ private:
     void limitFall();
     void runState();
     void idleControl();
-    void offerLadders();
+    void offerLadders() const;
+    NodeRef probeAbove(float height) const;
     bool judgeYByTile();
     void standOn(Node& floor);
-    void pressPlate(const Node& floor);
+    void pressPlate();
 
     // walking.cpp
     void walkControl();
     float lookAhead() const { return walkSpeed * 5.f * getdeltaTime(); }
     Vec2 ahead(float height) const;
     void meetFloor(const Node& own, const Node& front);
-    void meetBlock(const Node& own, const Node& block);
+    void meetBlock(const Node& own, Node& block);
     bool tryClimbUp(const Node& own, const NodeRef& block);
     void stepOffLedge();
     void climbDown();
     void takeStep();
     void arrive();
     void stopWalking();
-    bool planDetour();
+    bool planDetour(const Node& wall);
     float highestStep() const;
-    bool canClimpUp(const Node& curhit, const Node& lasthit, const engine::Hits& curhitsTopPoint);
+    bool canClimpUp(const Node& curhit, const Node& lasthit, const engine::Hits& curhitsTopPoint) const;
     static bool canClimpDown(const Node& curhit, const engine::Hits& curhitsTopPoint);
 
     // slopes.cpp
     void enterSlope(const Node& floor);
     void resetSlopePos(const Node& curSlope);
     void slopeControl();
+    void strideAlong(const Node& slope);
 
     // screen_edge.cpp
     void enterEdgeWalk();
@@ -127,8 +133,9 @@ private:
     void shrinkArrow();
 
     // coupling.cpp
-    void moveCoupledTo(float x);
-    void linkMoveNote(float value);
+    void linkStepTo(float x);
+    void walkCoupledTo(float x);
+    void stopExactlyAtTarget();
     void otherStateFixLinkMapModePos(float sppp);
 
     // climbing.cpp
@@ -148,14 +155,16 @@ private:
 
     // actions.cpp
     void AnimationEventDelegate(std::string_view clip, std::string_view text);
+    void finishClip(std::string_view clip);
     void finishReach();
     void finishUnlock();
     void deathControl();
     void finishDying();
+    void enterKnockBack();
     void knockBackControl();
     void finishKnockBack();
     void approachControl();
-    void reachObject();
+    void reachObject(float lastStepX);
     void deliveryControl();
     void deliveryActionCloseEnd();
     void deliveryActionOpenEnd();

@@ -20,6 +20,7 @@ private:
     bool isFree() const;
     void pickUp();
     void useBookSlot();
+    void swapBookFor(propKeyType carried);
 };
 
 }  // namespace tamsel

@@ -9,7 +9,7 @@ namespace tamsel {
 /// While the owner is disabled, its tip hides itself and does nothing.
 class tip final : public Component {
 public:
-    NodeRef m_jhObj;  ///< The owner's node.
+    Ref<Component> m_jhObj;  ///< The owner.
 
     void init(Component& owner, TipType tipType);
     /// A tip that is shrinking finishes that before it shows again.
@@ -19,8 +19,8 @@ public:
     void onTouch();
     /// Uses the owner now.
     void delayHit() const;
-    void showCur();
-    void hideCur();
+    void showCur() { node().setActive(true); }
+    void hideCur() { node().setActive(false); }
 
     void start() override;
     void step() override;
@@ -28,10 +28,9 @@ public:
 private:
     enum class Phase { hidden, shown, hiding };
 
-    bool ownerDisabled() const { return m_owner && !m_owner->enabled(); }
+    bool ownerEnabled() const { return m_jhObj && m_jhObj->enabled(); }
     void pulse();
 
-    Ref<Component> m_owner;
     TipType m_tipType = TipType::switch_;
     NodeRef m_icon;
     Phase m_phase = Phase::hidden;
@@ -47,7 +46,7 @@ public:
 
 private:
     void init();
-    void onComplete();
+    void onComplete() { node().destroy(); }
 };
 
 }  // namespace tamsel

@@ -19,7 +19,7 @@ protected:
     Node& sheet(int number) const;
     /// The depth of a sheet in mid-turn, in front of all the others.
     float frontDepth() const;
-    /// Locks input, counts the page and turns its sheet. `edgeOn` runs half way.
+    /// Counts the page and turns its sheet under the lock. `edgeOn` runs half way; `turned` may be empty.
     void turnSheet(bool dragLeft, std::function<void()> edgeOn, std::function<void()> turned);
 };
 

@@ -1,7 +1,78 @@
 #include "mechanisms/components.h"
 
-namespace tamsel {
+#include "mechanisms/books.h"
+#include "mechanisms/bystanders.h"
+#include "mechanisms/effects.h"
+#include "mechanisms/faces.h"
+#include "mechanisms/lifts.h"
+#include "mechanisms/lights.h"
+#include "mechanisms/line_lock.h"
+#include "mechanisms/platforms.h"
+#include "mechanisms/rock.h"
+#include "mechanisms/split_objects.h"
+#include "mechanisms/thrower.h"
+#include "mechanisms/water.h"
 
-void registerMechanismComponents() { registerSwitchComponents(); }
+namespace tamsel {
+namespace {
+
+using engine::registerComponent;
+
+void registerMovers() {
+    registerComponent<waterlogic>("waterlogic");
+    registerComponent<pontoonBridge>("pontoonBridge");
+    registerComponent<waterObstaclSwitch>("waterObstaclSwitch");
+    registerComponent<movePhy>("movePhy");
+    registerComponent<movePhyX>("movePhyX");
+    registerComponent<autoScaleRect>("autoScaleRect");
+    registerComponent<addLink>("addLink");
+    registerComponent<updownSwitch>("updownSwitch");
+    registerComponent<autoMoveRect>("autoMoveRect");
+    registerComponent<followPlayMovePhy>("followPlayMovePhy");
+    registerComponent<bossMapMove>("bossMapMove");
+}
+
+void registerContraptions() {
+    registerComponent<faceLogic>("faceLogic");
+    registerComponent<eyeLogic>("eyeLogic");
+    registerComponent<eyeAction>("eyeAction");
+    registerComponent<linelink>("linelink");
+    registerComponent<flipBook>("flipBook");
+    registerComponent<flipMiniBook>("flipMiniBook");
+    registerComponent<changeModeLight>("changeModeLight");
+    registerComponent<scaleLight>("scaleLight");
+    registerComponent<lightstate>("lightstate");
+    registerComponent<lightEffRoad>("lightEffRoad");
+    registerComponent<rock>("rock");
+    registerComponent<rockManager>("rockManager");
+    registerComponent<pintuLogic>("pintuLogic");
+    registerComponent<pintuRock>("pintuRock");
+    registerComponent<pintu>("pintu");
+}
+
+void registerSceneEffects() {
+    registerComponent<sceneActorAction>("sceneActorAction");
+    registerComponent<actionTimeScale>("actionTimeScale");
+    registerComponent<qingwa>("qingwa");
+    registerComponent<nvwang>("nvwang");
+    registerComponent<zhizhe>("zhizhe");
+    registerComponent<hideAction>("hideAction");
+    registerComponent<AutoDestroyParticle>("AutoDestroyParticle");
+    registerComponent<AutoRotate>("AutoRotate");
+    registerComponent<AutoRotateAction>("AutoRotateAction");
+    registerComponent<AutoRotateFollowHero>("AutoRotateFollowHero");
+    registerComponent<bubbleItem>("bubbleItem");
+    registerComponent<jg>("jg");
+    registerComponent<interactive>("interactive");
+}
+
+}  // namespace
+
+void registerMechanismComponents() {
+    registerSwitchComponents();
+    registerMovers();
+    registerContraptions();
+    registerSceneEffects();
+}
 
 }  // namespace tamsel

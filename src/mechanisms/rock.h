@@ -24,8 +24,6 @@ protected:
     void spin() const;
     /// How far it rolls in this tick at that speed; negative to the left.
     float stride(float speed) const;
-    /// Takes the road's height and layer, and rides with its strip.
-    void settleOn(const Node& road) const;
     /// It has reached the end of the front strip, which does not wrap.
     bool atFrontStripEnd() const;
     bool fellOutOfWorld() const;
@@ -74,6 +72,12 @@ private:
 Node& spawnRoller(std::string_view path, Vec2 at);
 /// A copy beside `original` in the tree, one screen away.
 Node& spawnTwin(const Node& original);
+/// Introduces the T of each copy to the other's.
+template <class T>
+void pairTwins(const Node& one, const Node& other) {
+    one.get<T>()->initLinkData(other.get<T>());
+    other.get<T>()->initLinkData(one.get<T>());
+}
 /// Makes a stone, lets `setUp` fill it in, and gives it a twin.
 void throwStone(Vec2 at, const std::function<void(rock&)>& setUp);
 

@@ -8,7 +8,7 @@ namespace tamsel {
 class waterlogic final : public Component {
 public:
     NodeRef m_linL, m_linR;                              ///< The pieces on its left and right.
-    float m_realyW = 1.f, m_realyH = 1.f;                ///< The body's size at scale 1.
+    float m_realyW = 1.f;                                ///< The body's width at scale 1.
     float m_linkMapW_L = 1.92f, m_linkMapW_R = 1.92f;    ///< The pieces' widths, for the water's edges.
     float m_maxWaterHeight = 3.84f;                      ///< The y scale from which a squeeze no longer raises it.
     float m_minDestance = 2.56f, m_maxDestance = 9.24f;  ///< The gaps at which a drag is stopped.

@@ -26,7 +26,8 @@ TEST(Gifts, AreSavedAsValidFilesAndRemembered) {
     stage.play(R"(tap "btn_gift"
         tap "btn_save_sticker"
         tap "btn_save_picture"
-        until text "Saved with" within 1
+        wait 0.1
+        expect text "Saved with"
         expect saved simple_gift_got_id 1
         expect saved detail_gift_got_id 1)");
     EXPECT_GT(engine::imageCodec().decodeGif(savedGift(stage, "qulb1.gif")).size(), 10u);

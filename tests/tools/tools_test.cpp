@@ -46,11 +46,15 @@ TEST(ContentCheck, ReportsEveryFaultyFile) {
     stage.define("x/b.sheet.json", R"({"1": "art/nothing"})");
     stage.define("x/c.rig.json", R"({"clips": {"idle": {"keys": {"tail.angle": [0]}}}})");
     stage.define("x/d.json", R"({"Label": {"text": "\ud83e\udd86"}})");
-    EXPECT_THAT(checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
-                testing::IsSupersetOf({HasSubstr("x/a.json: unknown component"),
-                                       HasSubstr("x/b.sheet.json: 1: there is no picture"),
-                                       HasSubstr("x/c.rig.json: clips: idle: keys: tail.angle: there is no bone"),
-                                       HasSubstr("x/d.json: Label: text: no font has U+1F986")}));
+    stage.define("x/e.json", R"({"Label": {}, "LocalizedLabel": {"row": "unwritten"}})");
+    stage.define("x/f.json", R"({"name": "f", "Label": {"box": [0.5, 0.2]}, "LocalizedLabel": {"row": "options"}})");
+    EXPECT_THAT(
+        checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
+        testing::IsSupersetOf(
+            {HasSubstr("x/a.json: unknown component"), HasSubstr("x/b.sheet.json: 1: there is no picture"),
+             HasSubstr("x/c.rig.json: clips: idle: keys: tail.angle: there is no bone"),
+             HasSubstr("x/e.json: ctext/cinema has no row"), HasSubstr("x/f.json: f: \"Настройки\" does not fit"),
+             HasSubstr("x/d.json: Label: text: no font has U+1F986")}));
 }
 
 TEST(Arguments, AnUnknownOrIncompleteOptionIsRefused) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "check/text_fit.h"
 #include "engine/asset_store.h"
 #include "engine/json.h"
 #include "engine/label.h"
@@ -47,7 +48,7 @@ void everyCharacterHasAGlyph(Inspection& inspection) {
     });
 }
 
-constexpr std::array kRules{everythingLoads, mediaFilesExist, everyCharacterHasAGlyph};
+constexpr std::array kRules{everythingLoads, mediaFilesExist, everyCharacterHasAGlyph, textsFitTheirLabels};
 
 }  // namespace
 

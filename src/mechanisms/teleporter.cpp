@@ -34,15 +34,6 @@ bool leadsOutOfMirror() { return onLevel(28); }
 
 void playTeleportSound() { audionlogic::m_instance->PlaySceneSound("chuansong"); }
 
-/// All of the tip rule but the cover, which the two kinds test differently.
-bool travellerIsAt(const Node& end, const TipOffer& offer) {
-    const player& heroine = *player::m_instance;
-    const bool mirrorStandsIn = leadsOutOfMirror() && game::m_instance->m_showMirrPlayer;
-    const bool onHerWay = !mirrorStandsIn && heroine.m_state == PlayState::walkActionDelivery;
-    return !onHerWay && !heroine.m_showWalkAction &&
-           Ctools::OnColliderHit(end.position(), tipUserPosition(true), offer.m_boxCollider2d.x * 0.5f);
-}
-
 bool exitIsCovered(const Node& exit, float height) {
     const engine::Hits hits = engine::probeAll({exit.x(), exit.y() + height});
     return std::any_of(hits.begin(), hits.end(), [&](const Node* hit) {
@@ -69,31 +60,38 @@ void teleportHeroine(const Node& entrance, const Node& exit) {
     playTeleportSound();
 }
 
-void showEnd(Component& end, bool show) {
-    end.setEnabled(show);
-    end.node().at("data").setActive(show);
-}
-
 }  // namespace
 
-void deliverylogic::fields(Fields& field) {
-    field("m_into", m_into);
+void TeleporterEnd::fields(Fields& field) {
     field("m_loadingShow", m_loadingShow);
     m_tip.fields(field);
 }
 
-void deliverylogic::start() {
+void TeleporterEnd::start() {
     if (!m_showDecided) show(m_loadingShow);
 }
 
-void deliverylogic::show(bool show) {
+void TeleporterEnd::show(bool show) {
     m_showDecided = true;
-    showEnd(*this, show);
+    setEnabled(show);
+    node().at("data").setActive(show);
+}
+
+bool TeleporterEnd::travellerIsAtIt() const {
+    const player& heroine = *player::m_instance;
+    const bool mirrorStandsIn = leadsOutOfMirror() && game::m_instance->m_showMirrPlayer;
+    const bool onHerWay = !mirrorStandsIn && heroine.m_state == PlayState::walkActionDelivery;
+    return !onHerWay && !heroine.m_showWalkAction && m_tip.inReach(node(), Ctools::kSameFloorH, true);
+}
+
+void deliverylogic::fields(Fields& field) {
+    field("m_into", m_into);
+    TeleporterEnd::fields(field);
 }
 
 void deliverylogic::step() {
     if (m_tip.paused(TipPause::keepOrDropInScaleMode)) return;
-    m_tip.showIf(travellerIsAt(node(), m_tip) && !isCovered(node(), kTipCoverHeight), *this, TipType::delivery);
+    m_tip.showIf(travellerIsAtIt() && !isCovered(node(), kTipCoverHeight), *this, TipType::delivery);
 }
 
 void deliverylogic::playInAnimation() { playOnce(node(), "data/action", "idle"); }
@@ -143,17 +141,7 @@ void deliverylogicNeddProp::fields(Fields& field) {
     field("m_linObj", m_linObj);
     field("m_needPropKeyType", m_needPropKeyType);
     field("m_isOpen", m_isOpen);
-    field("m_loadingShow", m_loadingShow);
-    m_tip.fields(field);
-}
-
-void deliverylogicNeddProp::start() {
-    if (!m_showDecided) show(m_loadingShow);
-}
-
-void deliverylogicNeddProp::show(bool show) {
-    m_showDecided = true;
-    showEnd(*this, show);
+    TeleporterEnd::fields(field);
 }
 
 void deliverylogicNeddProp::step() {
@@ -162,7 +150,7 @@ void deliverylogicNeddProp::step() {
         const NodeRef cover = engine::probe({node().x(), node().y() + kTipCoverHeight});
         return cover && (cover->layer() < node().layer() || cover->z() < node().z());
     };
-    m_tip.showIf(travellerIsAt(node(), m_tip) && !covered(), *this, TipType::delivery_needProp);
+    m_tip.showIf(travellerIsAtIt() && !covered(), *this, TipType::delivery_needProp);
 }
 
 void deliverylogicNeddProp::OnHitEnter() {

@@ -28,7 +28,7 @@ using Check = std::function<void(Yard&)>;
 /// One kind of switch at work. The switch is tagged "s", and its target is named and tagged "t".
 struct Kind {
     switchType type;
-    std::string use;       ///< Its template, under switch/.
+    std::string use;       ///< Its template; empty when `beside` holds it.
     std::string fields{};  ///< More of its fields, each with a comma in front.
     std::string beside{};  ///< What else stands on its tile.
     Check check;
@@ -74,11 +74,11 @@ std::vector<Kind> movers() {
     const auto reach = [](Yard& yard) { return yard.all("t", [](Node& node) { return node.get<BoxCollider>()->size().y; }); };
     const auto squash = [](Yard& yard) { return yard.all("t", [](Node& node) { return node.localScale().y; }); };
     return {
-        {switchType::updown, "lever", kAimed, lift, risesTo({1.28f, 0.f})},
-        {switchType::upupupdowndowndown, "lever", kAimed + std::string(R"(, "m_moveCount": 2)"), lift,
+        {switchType::updown, "switch/lever", kAimed, lift, risesTo({1.28f, 0.f})},
+        {switchType::upupupdowndowndown, "switch/lever", kAimed + std::string(R"(, "m_moveCount": 2)"), lift,
          risesTo({1.28f, 2.56f, 1.28f, 0.f})},
-        {switchType::updown_elevatorUp, "lever", kAimed, lift, risesTo({1.28f, 0.f})},
-        {switchType::elevatorUp, "up_button", kAimed, lift,
+        {switchType::updown_elevatorUp, "switch/lever", kAimed, lift, risesTo({1.28f, 0.f})},
+        {switchType::elevatorUp, "switch/up_button", kAimed, lift,
          [](Yard& yard) {
              yard.use([&] { return yard.height("t") > 0.f; });
              EXPECT_EQ(yard.seen("s").at("data/icon").get<Sprite>()->spriteId(), 48);
@@ -86,19 +86,19 @@ std::vector<Kind> movers() {
              risesTo({2.56f, 2.56f})(yard);
              EXPECT_EQ(yard.icon("s"), 49);
          }},
-        {switchType::elevatorDown, "down_button", kAimed,
+        {switchType::elevatorDown, "switch/down_button", kAimed,
          target(R"("movePhy": { "m_elevatorLayerCount": 3, "m_id": 1 })"),
          [](Yard& yard) {
              for (const NodeRef& car : engine::findAllByTag("t")) car->setY(Yard::kFloor + 1.28f);
              risesTo({0.f, 0.f})(yard);
          }},
-        {switchType::water, "fill_valve", kAimed, lift,
+        {switchType::water, "switch/fill_valve", kAimed, lift,
          [](Yard& yard) {
              yard.use();
              EXPECT_NEAR(yard.seen("t").y(), Yard::kFloor + 1.28f, 1e-3);
              EXPECT_EQ(yard.icon("s"), 5);
          }},
-        {switchType::needStandSwitch, "plate", kAimed, lift,
+        {switchType::needStandSwitch, "switch/plate", kAimed, lift,
          [](Yard& yard) {
              EXPECT_FALSE(yard.offersTip());
              yard.wait(1.f);
@@ -108,7 +108,7 @@ std::vector<Kind> movers() {
              EXPECT_NEAR(yard.height("t"), 0.f, 1e-3);
              EXPECT_EQ(yard.icon("s"), 8);
          }},
-        {switchType::left_rightMove, "lever", kAimed + std::string(R"(, "otherLinkEff_2": "../u", "m_moveDistance_2": -1, "m_moveSpeed_2": 2)"),
+        {switchType::left_rightMove, "switch/lever", kAimed + std::string(R"(, "otherLinkEff_2": "../u", "m_moveDistance_2": -1, "m_moveSpeed_2": 2)"),
          slider + R"(, { "name": "u", "tag": "u", "movePhyX": {} })",
          [](Yard& yard) {
              yard.use([&] { return yard.locked(); });
@@ -116,17 +116,17 @@ std::vector<Kind> movers() {
              EXPECT_NEAR(sideways(yard, "t"), 4.28f, 1e-3);
              EXPECT_NEAR(sideways(yard, "u"), -1.f, 1e-3);
          }},
-        {switchType::mapRightMove, "broken_lever", kAimed, slider, takes(propKeyType::chaxiao, [](Yard& yard) {
+        {switchType::mapRightMove, "switch/broken_lever", kAimed, slider, takes(propKeyType::chaxiao, [](Yard& yard) {
              yard.use();
              EXPECT_NEAR(sideways(yard, "t"), 3.f + 2 * 1.28f, 1e-3);
          })},
-        {switchType::ladderMoveUp, "up_button", kAimed, telescope,
+        {switchType::ladderMoveUp, "switch/up_button", kAimed, telescope,
          [=](Yard& yard) {
              const float before = reach(yard);
              yard.use();
              EXPECT_GT(reach(yard), before + 1.f);
          }},
-        {switchType::ladderMoveDown, "down_button", kAimed, telescope,
+        {switchType::ladderMoveDown, "switch/down_button", kAimed, telescope,
          [=](Yard& yard) {
              for (const auto& each : engine::componentsByTag<moveLadder>("t")) each->changeState(2.f, 1.28f, WalkDir::up);
              yard.wait(2.f);
@@ -134,13 +134,13 @@ std::vector<Kind> movers() {
              yard.use();
              EXPECT_LT(reach(yard), before - 1.f);
          }},
-        {switchType::enableAction, "lever", kAimed, target(R"("autoMoveRect": { "m_offset_topPoint": 2 })"),
+        {switchType::enableAction, "switch/lever", kAimed, target(R"("autoMoveRect": { "m_offset_topPoint": 2 })"),
          [](Yard& yard) {
              yard.use();
              EXPECT_FALSE(yard.all("t", [](Node& node) { return node.get<autoMoveRect>()->showAction; }));
          }},
-        {switchType::scaleSmall_top, "lever", kAimed, block, risesTo({1.58f, 0.f})},
-        {switchType::scaleSmall_bottom, "lever", kAimed, block,
+        {switchType::scaleSmall_top, "switch/lever", kAimed, block, risesTo({1.58f, 0.f})},
+        {switchType::scaleSmall_bottom, "switch/lever", kAimed, block,
          [=](Yard& yard) {
              risesTo({0.f, 0.f})(yard);
              EXPECT_FLOAT_EQ(squash(yard), 0.5f);
@@ -156,40 +156,40 @@ std::vector<Kind> scenery() {
         };
     };
     return {
-        {switchType::none, "lever", "", "", iconAfterUse(0)},
-        {switchType::doubleRoom, "lever", "", "", iconAfterUse(1)},
-        {switchType::door, "lever", kAimed, target(R"("use": "switch/gate")"),
+        {switchType::none, "switch/lever", "", "", iconAfterUse(0)},
+        {switchType::doubleRoom, "switch/lever", "", "", iconAfterUse(1)},
+        {switchType::door, "switch/lever", kAimed, target(R"("use": "switch/gate")"),
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.shows("t", "leaf", "closeidle"));
              yard.use();
              EXPECT_TRUE(yard.shows("t", "leaf", "openidle"));
          }},
-        {switchType::changeMapMoveDir, "signpost", R"(, "otherLinkEff": "/0/map2")", "",
+        {switchType::changeMapMoveDir, "switch/signpost", R"(, "otherLinkEff": "/0/map2")", "",
          [=](Yard& yard) {
              iconAfterUse(13)(yard);
              EXPECT_EQ(mapData::m_instance->linkMapModeSameDir_world2, std::vector({true, false}));
          },
          {.map = R"("mode_linkMapS_world2": ["/0/map3", "/0/map2"], "linkMapModeSameDir_world2": [true, true])"}},
-        {switchType::eye, "lever", kAimed, target(R"("use": "switch/eye")"),
+        {switchType::eye, "switch/lever", kAimed, target(R"("use": "switch/eye")"),
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.shows("t", "", "guanbi"));
          }},
-        {switchType::rotaRoad, "lever", R"(, "otherLinkEff": "../t/Rroad")", target(R"("use": "switch/turning_road")"),
+        {switchType::rotaRoad, "switch/lever", R"(, "otherLinkEff": "../t/Rroad")", target(R"("use": "switch/turning_road")"),
          [](Yard& yard) {
              for (const float angle : {270.f, 180.f}) {
                  yard.use();
                  EXPECT_NEAR(yard.all("t", [](Node& node) { return node.at("Rroad").angle(); }), angle, 1e-2);
              }
          }},
-        {switchType::changeMap_rotate, "lever", kAimed,
+        {switchType::changeMap_rotate, "switch/lever", kAimed,
          target(R"("changeMap": { "hildList": ["back"] }, "children": [{ "name": "back", "active": false }])"),
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.all("t", [](Node& node) { return node.at("back").active(); }));
          }},
-        {switchType::chuanglian, "lever", R"(, "otherLinkEff": "../c/cloth")",
+        {switchType::chuanglian, "switch/lever", R"(, "otherLinkEff": "../c/cloth")",
          R"({ "name": "c", "use": "switch/curtain", "at": [3, 0] })",
          [](Yard& yard) {
              yard.walkTo(6.f);
@@ -205,17 +205,17 @@ std::vector<Kind> scenery() {
 
 std::vector<Kind> locks() {
     return {
-        {switchType::needKeyOpenDoor, "key_house", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
+        {switchType::needKeyOpenDoor, "switch/key_house", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
              EXPECT_TRUE(yard.shows("s", "data/action", "close"));
              yard.play("until won within 2");
          })},
-        {switchType::needKeyOpenDoor_withDuck, "duck_door", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
+        {switchType::needKeyOpenDoor_withDuck, "switch/duck_door", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
              EXPECT_FALSE(yard.offersTip());
              EXPECT_TRUE(yard.seen("s").at("data/ball1").active());
              yard.level().m_hitWaterDuck = {yard.spawn(R"({ "at": [0.5, -2] })")};
              yard.use([&] { return yard.level().m_gamestate == GameState::game_win; });
          })},
-        {switchType::openChangeWorldDoor, "lever", kAimed,
+        {switchType::openChangeWorldDoor, "switch/lever", kAimed,
          target(R"("use": "switch/exit_door", "commonJiaoHuSwitch": { "m_loadingShow": false })"),
          [](Yard& yard) {
              EXPECT_FALSE(yard.enabled<commonJiaoHuSwitch>("t"));
@@ -223,7 +223,7 @@ std::vector<Kind> locks() {
              EXPECT_TRUE(yard.enabled<commonJiaoHuSwitch>("t"));
              EXPECT_FALSE(engine::findByTag("s"));
          }},
-        {switchType::guizi, "cupboard", "", "",
+        {switchType::guizi, "switch/cupboard", "", "",
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.shows("s", "doors", "closeidle"));
@@ -231,29 +231,29 @@ std::vector<Kind> locks() {
              yard.use();
              yard.play("expect carries yaoshi");
          }},
-        {switchType::reward, "../mechanism/reward", "", "",
+        {switchType::reward, "prop/reward", "", "",
          [](Yard& yard) {
              yard.use([] { return !engine::findByTag("s"); });
              yard.play("expect reward 0");
          }},
-        {switchType::longzi, "turkey_cage", "", "", takes(propKeyType::yaoshi, [](Yard& yard) {
+        {switchType::longzi, "switch/turkey_cage", "", "", takes(propKeyType::yaoshi, [](Yard& yard) {
              EXPECT_TRUE(yard.shows("s", "data/icon", "close"));
              EXPECT_FALSE(yard.offersTip());
          })},
-        {switchType::longziTuzi, "rabbit_cage", "",
+        {switchType::longziTuzi, "switch/rabbit_cage", "",
          R"({ "use": "character/rabbit", "tag": "cinemaNpc_tuzi", "rabbit": { "enabled": false } })",
          takes(propKeyType::yaoshi, [](Yard& yard) {
              EXPECT_TRUE(yard.shows("s", "Graphics/action", "close"));
              EXPECT_TRUE(yard.enabled<rabbit>("cinemaNpc_tuzi"));
              yard.play("expect cutscene 12");
          })},
-        {switchType::longziYazi, "duckling_cage", "",
+        {switchType::longziYazi, "switch/duckling_cage", "",
          R"({ "use": "character/duckling", "tag": "cinemaNpc_xiaoya1", "duck": { "enabled": false } })",
          takes(propKeyType::yaoshi, [](Yard& yard) {
              EXPECT_TRUE(yard.enabled<duck>("cinemaNpc_xiaoya1"));
              EXPECT_TRUE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_enableState; }));
          }, true)},
-        {switchType::dropBox, "web_stake", "", R"({ "use": "switch/jar", "at": [3, 3] })",
+        {switchType::dropBox, "switch/web_stake", "", R"({ "use": "switch/jar", "at": [3, 3] })",
          takes(propKeyType::jiandao, [](Yard& yard) {
              yard.wait(1.f);
              EXPECT_NEAR(yard.height("dropbox"), 0.f, 1e-3);
@@ -266,7 +266,7 @@ std::vector<Kind> locks() {
              EXPECT_TRUE(yard.all("t", [](Node& node) { return node.at("ladderhide").active(); }));
              EXPECT_NEAR(yard.all("t", [](Node& node) { return node.at("gaiziback").angle(); }), 180.f, 1e-2);
          })},
-        {switchType::zhu_key, "key_box", "", "",
+        {switchType::zhu_key, "switch/key_box", "", "",
          [](Yard& yard) {
              yard.use([&] { return yard.locked(); });
              EXPECT_FALSE(yard.enabled<prop>("s", "yaoshi"));
@@ -274,7 +274,7 @@ std::vector<Kind> locks() {
              yard.use();
              yard.play("expect carries yaoshi");
          }},
-        {switchType::flower, "flower_pot", "", "", takes(propKeyType::hua, [](Yard& yard) {
+        {switchType::flower, "switch/flower_pot", "", "", takes(propKeyType::hua, [](Yard& yard) {
              EXPECT_TRUE(yard.all("s", [](Node& node) { return node.at("point").active(); }));
          })},
     };
@@ -293,32 +293,32 @@ std::vector<Kind> modes() {
         };
     };
     return {
-        {switchType::flipBookL, "lectern", "", book, turnsTo(0.5f, 2)},
-        {switchType::flipBookR, "lectern", "", book, turnsTo(-0.5f, 0)},
-        {switchType::playMusic, "music_box", "", "",
+        {switchType::flipBookL, "switch/lectern", "", book, turnsTo(0.5f, 2)},
+        {switchType::flipBookR, "switch/lectern", "", book, turnsTo(-0.5f, 0)},
+        {switchType::playMusic, "switch/music_box", "", "",
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.claimLog("no thrower"));
              EXPECT_EQ(yard.icon("s"), 15);
          }},
-        {switchType::playArrorMode, "music_box", "", R"({ "tag": "lock", "at": [0, 3] })",
+        {switchType::playArrorMode, "switch/music_box", "", R"({ "tag": "lock", "at": [0, 3] })",
          [](Yard& yard) { yard.use([&] { return yard.locked(); }); },
          {.root = R"("arrorListData": { "m_arrows": [{ "m_curWorldArrowList": [] }] })"}},
-        {switchType::toPlayGame, "puzzle_board",
+        {switchType::toPlayGame, "switch/puzzle_board",
          R"(, "m_targetWorldValue": 1, "m_needPropEnable": true, "m_needPropKeyType": "apple")", "",
          takes(propKeyType::apple, [](Yard& yard) {
              EXPECT_TRUE(yard.level().m_toPlaySmallGame);
              EXPECT_FALSE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_needPropEnable; }));
              yard.level().exitSmallGame();
          })},
-        {switchType::heroMirr, "mirror", R"(, "otherLinkEff": "../road")", "",
+        {switchType::heroMirr, "switch/mirror", R"(, "otherLinkEff": "../road")", "",
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.level().m_showMirrPlayer);
              EXPECT_NEAR(yard.level().mirrPlayerPos().y, Yard::kFloor, 0.05);
          },
          {.level = 28}},
-        {switchType::kongdong, "balance", "",
+        {switchType::kongdong, "switch/balance", "",
          R"({ "tag": "npc1" }, { "tag": "npc2" }, { "at": [0, 3.2, -0.5], "BoxCollider": { "size": [9, 1] } },
             { "tag": "note", "at": [0.64, 3.2], "BoxCollider": { "size": [4.4, 1] } })",
          [](Yard& yard) {
@@ -326,7 +326,7 @@ std::vector<Kind> modes() {
              EXPECT_NEAR(yard.height("npc1"), -2.56f, 1e-3);
              EXPECT_NEAR(yard.height("npc2"), 2.56f, 1e-3);
          }},
-        {switchType::changeMapLayerId, "lever", "", "",
+        {switchType::changeMapLayerId, "switch/lever", "", "",
          [](Yard& yard) {
              const NodeRef sunk = findStrip(2);
              yard.use([&] { return sunk->y() < -10.f; });
@@ -358,7 +358,7 @@ TEST_P(SwitchKind, DoesItsWorkOnBothCopiesAndGivesInputBack) {
     YardPlan plan = kind->plan;
     plan.wrapped = std::get<1>(GetParam());
     if (!kind->use.empty())
-        plan.objects = fmt::format(R"({{ "use": "switch/{}", "tag": "s", "switchlogic": {{ "m_type": "{}" {} }} }}{})",
+        plan.objects = fmt::format(R"({{ "use": "{}", "tag": "s", "switchlogic": {{ "m_type": "{}" {} }} }}{})",
                                    kind->use, engine::enumName(type), kind->fields, kind->beside.empty() ? "" : ",");
     plan.objects += kind->beside;
     Yard yard(plan);

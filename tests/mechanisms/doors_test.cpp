@@ -155,7 +155,7 @@ TEST_P(OnAStrip, ARoomTurnsWithItsTwin) {
 }
 
 TEST_P(OnAStrip, ALampTradesItsGemForHers) {
-    Yard yard(with(R"({ "use": "mechanism/lamp", "changeModeLight": { "m_colorId": 2 } })"));
+    Yard yard(with(R"({ "use": "mechanism/blue_lamp" })"));
     EXPECT_FALSE(yard.offersTip());
     yard.give(propKeyType::prop6);
     yard.use();

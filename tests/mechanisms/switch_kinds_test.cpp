@@ -71,7 +71,9 @@ std::vector<Kind> movers() {
     const std::string lift = target(R"("movePhy": { "m_elevatorLayerCount": 3 })");
     const std::string slider = target(R"("movePhyX": {})"), block = target(R"("autoScaleRect": {})");
     const std::string telescope = R"({ "name": "t", "tag": "t", "use": "mechanism/telescopic_ladder", "at": [3, 0] })";
-    const auto reach = [](Yard& yard) { return yard.all("t", [](Node& node) { return node.get<BoxCollider>()->size().y; }); };
+    const auto reach = [](Yard& yard) {
+        return yard.all("t", [](Node& node) { return node.get<BoxCollider>()->size().y; });
+    };
     const auto squash = [](Yard& yard) { return yard.all("t", [](Node& node) { return node.localScale().y; }); };
     return {
         {switchType::updown, "switch/lever", kAimed, lift, risesTo({1.28f, 0.f})},
@@ -108,7 +110,8 @@ std::vector<Kind> movers() {
              EXPECT_NEAR(yard.height("t"), 0.f, 1e-3);
              EXPECT_EQ(yard.icon("s"), 8);
          }},
-        {switchType::left_rightMove, "switch/lever", kAimed + std::string(R"(, "otherLinkEff_2": "../u", "m_moveDistance_2": -1, "m_moveSpeed_2": 2)"),
+        {switchType::left_rightMove, "switch/lever",
+         kAimed + std::string(R"(, "otherLinkEff_2": "../u", "m_moveDistance_2": -1, "m_moveSpeed_2": 2)"),
          slider + R"(, { "name": "u", "tag": "u", "movePhyX": {} })",
          [](Yard& yard) {
              yard.use([&] { return yard.locked(); });
@@ -116,10 +119,12 @@ std::vector<Kind> movers() {
              EXPECT_NEAR(sideways(yard, "t"), 4.28f, 1e-3);
              EXPECT_NEAR(sideways(yard, "u"), -1.f, 1e-3);
          }},
-        {switchType::mapRightMove, "switch/broken_lever", kAimed, slider, takes(propKeyType::chaxiao, [](Yard& yard) {
-             yard.use();
-             EXPECT_NEAR(sideways(yard, "t"), 3.f + 2 * 1.28f, 1e-3);
-         })},
+        {switchType::mapRightMove, "switch/broken_lever", kAimed, slider,
+         takes(propKeyType::chaxiao,
+               [](Yard& yard) {
+                   yard.use();
+                   EXPECT_NEAR(sideways(yard, "t"), 3.f + 2 * 1.28f, 1e-3);
+               })},
         {switchType::ladderMoveUp, "switch/up_button", kAimed, telescope,
          [=](Yard& yard) {
              const float before = reach(yard);
@@ -128,7 +133,8 @@ std::vector<Kind> movers() {
          }},
         {switchType::ladderMoveDown, "switch/down_button", kAimed, telescope,
          [=](Yard& yard) {
-             for (const auto& each : engine::componentsByTag<moveLadder>("t")) each->changeState(2.f, 1.28f, WalkDir::up);
+             for (const auto& each : engine::componentsByTag<moveLadder>("t"))
+                 each->changeState(2.f, 1.28f, WalkDir::up);
              yard.wait(2.f);
              const float before = reach(yard);
              yard.use();
@@ -165,7 +171,10 @@ std::vector<Kind> scenery() {
              yard.use();
              EXPECT_TRUE(yard.shows("t", "leaf", "openidle"));
          }},
-        {switchType::changeMapMoveDir, "switch/signpost", R"(, "otherLinkEff": "/0/map2")", "",
+        {switchType::changeMapMoveDir,
+         "switch/signpost",
+         R"(, "otherLinkEff": "/0/map2")",
+         "",
          [=](Yard& yard) {
              iconAfterUse(13)(yard);
              EXPECT_EQ(mapData::m_instance->linkMapModeSameDir_world2, std::vector({true, false}));
@@ -176,7 +185,8 @@ std::vector<Kind> scenery() {
              yard.use();
              EXPECT_TRUE(yard.shows("t", "", "guanbi"));
          }},
-        {switchType::rotaRoad, "switch/lever", R"(, "otherLinkEff": "../t/Rroad")", target(R"("use": "switch/turning_road")"),
+        {switchType::rotaRoad, "switch/lever", R"(, "otherLinkEff": "../t/Rroad")",
+         target(R"("use": "switch/turning_road")"),
          [](Yard& yard) {
              for (const float angle : {270.f, 180.f}) {
                  yard.use();
@@ -205,16 +215,20 @@ std::vector<Kind> scenery() {
 
 std::vector<Kind> locks() {
     return {
-        {switchType::needKeyOpenDoor, "switch/key_house", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
-             EXPECT_TRUE(yard.shows("s", "data/action", "close"));
-             yard.play("until won within 2");
-         })},
-        {switchType::needKeyOpenDoor_withDuck, "switch/duck_door", "", "", takes(propKeyType::doorkey, [](Yard& yard) {
-             EXPECT_FALSE(yard.offersTip());
-             EXPECT_TRUE(yard.seen("s").at("data/ball1").active());
-             yard.level().m_hitWaterDuck = {yard.spawn(R"({ "at": [0.5, -2] })")};
-             yard.use([&] { return yard.level().m_gamestate == GameState::game_win; });
-         })},
+        {switchType::needKeyOpenDoor, "switch/key_house", "", "",
+         takes(propKeyType::doorkey,
+               [](Yard& yard) {
+                   EXPECT_TRUE(yard.shows("s", "data/action", "close"));
+                   yard.play("until won within 2");
+               })},
+        {switchType::needKeyOpenDoor_withDuck, "switch/duck_door", "", "",
+         takes(propKeyType::doorkey,
+               [](Yard& yard) {
+                   EXPECT_FALSE(yard.offersTip());
+                   EXPECT_TRUE(yard.seen("s").at("data/ball1").active());
+                   yard.level().m_hitWaterDuck = {yard.spawn(R"({ "at": [0.5, -2] })")};
+                   yard.use([&] { return yard.level().m_gamestate == GameState::game_win; });
+               })},
         {switchType::openChangeWorldDoor, "switch/lever", kAimed,
          target(R"("use": "switch/exit_door", "commonJiaoHuSwitch": { "m_loadingShow": false })"),
          [](Yard& yard) {
@@ -236,36 +250,44 @@ std::vector<Kind> locks() {
              yard.use([] { return !engine::findByTag("s"); });
              yard.play("expect reward 0");
          }},
-        {switchType::longzi, "switch/turkey_cage", "", "", takes(propKeyType::yaoshi, [](Yard& yard) {
-             EXPECT_TRUE(yard.shows("s", "data/icon", "close"));
-             EXPECT_FALSE(yard.offersTip());
-         })},
+        {switchType::longzi, "switch/turkey_cage", "", "",
+         takes(propKeyType::yaoshi,
+               [](Yard& yard) {
+                   EXPECT_TRUE(yard.shows("s", "data/icon", "close"));
+                   EXPECT_FALSE(yard.offersTip());
+               })},
         {switchType::longziTuzi, "switch/rabbit_cage", "",
          R"({ "use": "character/rabbit", "tag": "cinemaNpc_tuzi", "rabbit": { "enabled": false } })",
-         takes(propKeyType::yaoshi, [](Yard& yard) {
-             EXPECT_TRUE(yard.shows("s", "Graphics/action", "close"));
-             EXPECT_TRUE(yard.enabled<rabbit>("cinemaNpc_tuzi"));
-             yard.play("expect cutscene 12");
-         })},
+         takes(propKeyType::yaoshi,
+               [](Yard& yard) {
+                   EXPECT_TRUE(yard.shows("s", "Graphics/action", "close"));
+                   EXPECT_TRUE(yard.enabled<rabbit>("cinemaNpc_tuzi"));
+                   yard.play("expect cutscene 12");
+               })},
         {switchType::longziYazi, "switch/duckling_cage", "",
          R"({ "use": "character/duckling", "tag": "cinemaNpc_xiaoya1", "duck": { "enabled": false } })",
-         takes(propKeyType::yaoshi, [](Yard& yard) {
-             EXPECT_TRUE(yard.enabled<duck>("cinemaNpc_xiaoya1"));
-             EXPECT_TRUE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_enableState; }));
-         }, true)},
+         takes(
+             propKeyType::yaoshi,
+             [](Yard& yard) {
+                 EXPECT_TRUE(yard.enabled<duck>("cinemaNpc_xiaoya1"));
+                 EXPECT_TRUE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_enableState; }));
+             },
+             true)},
         {switchType::dropBox, "switch/web_stake", "", R"({ "use": "switch/jar", "at": [3, 3] })",
-         takes(propKeyType::jiandao, [](Yard& yard) {
-             yard.wait(1.f);
-             EXPECT_NEAR(yard.height("dropbox"), 0.f, 1e-3);
-             EXPECT_EQ(yard.seen("dropbox").layer(), data::LayerId_map1);
-             EXPECT_EQ(yard.timesPlayed("sceneSoundEff/jiandao"), 2);
-         })},
+         takes(propKeyType::jiandao,
+               [](Yard& yard) {
+                   yard.wait(1.f);
+                   EXPECT_NEAR(yard.height("dropbox"), 0.f, 1e-3);
+                   EXPECT_EQ(yard.seen("dropbox").layer(), data::LayerId_map1);
+                   EXPECT_EQ(yard.timesPlayed("sceneSoundEff/jiandao"), 2);
+               })},
         {switchType::openJinGai, "", "", R"({ "use": "switch/manhole", "tag": "t", "vars": { "tag": "s" } })",
-         takes(propKeyType::qiaogan, [](Yard& yard) {
-             yard.wait(1.f);
-             EXPECT_TRUE(yard.all("t", [](Node& node) { return node.at("ladderhide").active(); }));
-             EXPECT_NEAR(yard.all("t", [](Node& node) { return node.at("gaiziback").angle(); }), 180.f, 1e-2);
-         })},
+         takes(propKeyType::qiaogan,
+               [](Yard& yard) {
+                   yard.wait(1.f);
+                   EXPECT_TRUE(yard.all("t", [](Node& node) { return node.at("ladderhide").active(); }));
+                   EXPECT_NEAR(yard.all("t", [](Node& node) { return node.at("gaiziback").angle(); }), 180.f, 1e-2);
+               })},
         {switchType::zhu_key, "switch/key_box", "", "",
          [](Yard& yard) {
              yard.use([&] { return yard.locked(); });
@@ -274,15 +296,14 @@ std::vector<Kind> locks() {
              yard.use();
              yard.play("expect carries yaoshi");
          }},
-        {switchType::flower, "switch/flower_pot", "", "", takes(propKeyType::hua, [](Yard& yard) {
-             EXPECT_TRUE(yard.all("s", [](Node& node) { return node.at("point").active(); }));
-         })},
+        {switchType::flower, "switch/flower_pot", "", "",
+         takes(propKeyType::hua,
+               [](Yard& yard) { EXPECT_TRUE(yard.all("s", [](Node& node) { return node.at("point").active(); })); })},
     };
 }
 
 std::vector<Kind> modes() {
-    const std::string book = R"({ "tag": "bjlock", "flipMiniBook": { "m_pageId": 1 }, "children": [
-        { "name": "page0", "Sprite": {} }, { "name": "page1", "Sprite": {} }, { "name": "page2", "Sprite": {} }] })";
+    const std::string book = R"({ "use": "mechanism/small_book", "at": [3, 2], "flipMiniBook": { "m_pageId": 1 } })";
     const auto turnsTo = [](float side, int page) {
         return [=](Yard& yard) {
             yard.walkTo(-side);
@@ -301,17 +322,24 @@ std::vector<Kind> modes() {
              EXPECT_TRUE(yard.claimLog("no thrower"));
              EXPECT_EQ(yard.icon("s"), 15);
          }},
-        {switchType::playArrorMode, "switch/music_box", "", R"({ "tag": "lock", "at": [0, 3] })",
+        {switchType::playArrorMode,
+         "switch/music_box",
+         "",
+         R"({ "tag": "lock", "at": [0, 3] })",
          [](Yard& yard) { yard.use([&] { return yard.locked(); }); },
          {.root = R"("arrorListData": { "m_arrows": [{ "m_curWorldArrowList": [] }] })"}},
         {switchType::toPlayGame, "switch/puzzle_board",
          R"(, "m_targetWorldValue": 1, "m_needPropEnable": true, "m_needPropKeyType": "apple")", "",
-         takes(propKeyType::apple, [](Yard& yard) {
-             EXPECT_TRUE(yard.level().m_toPlaySmallGame);
-             EXPECT_FALSE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_needPropEnable; }));
-             yard.level().exitSmallGame();
-         })},
-        {switchType::heroMirr, "switch/mirror", R"(, "otherLinkEff": "../road")", "",
+         takes(propKeyType::apple,
+               [](Yard& yard) {
+                   EXPECT_TRUE(yard.level().m_toPlaySmallGame);
+                   EXPECT_FALSE(yard.all("s", [](Node& node) { return node.get<switchlogic>()->m_needPropEnable; }));
+                   yard.level().exitSmallGame();
+               })},
+        {switchType::heroMirr,
+         "switch/mirror",
+         R"(, "otherLinkEff": "../road")",
+         "",
          [](Yard& yard) {
              yard.use();
              EXPECT_TRUE(yard.level().m_showMirrPlayer);
@@ -326,7 +354,10 @@ std::vector<Kind> modes() {
              EXPECT_NEAR(yard.height("npc1"), -2.56f, 1e-3);
              EXPECT_NEAR(yard.height("npc2"), 2.56f, 1e-3);
          }},
-        {switchType::changeMapLayerId, "switch/lever", "", "",
+        {switchType::changeMapLayerId,
+         "switch/lever",
+         "",
+         "",
          [](Yard& yard) {
              const NodeRef sunk = findStrip(2);
              yard.use([&] { return sunk->y() < -10.f; });
@@ -367,7 +398,8 @@ TEST_P(SwitchKind, DoesItsWorkOnBothCopiesAndGivesInputBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SwitchKind,
-                         testing::Combine(testing::Range(0, static_cast<int>(switchType::flipBookR) + 1), testing::Bool()),
+                         testing::Combine(testing::Range(0, static_cast<int>(switchType::flipBookR) + 1),
+                                          testing::Bool()),
                          [](const auto& test) {
                              const auto type = static_cast<switchType>(std::get<0>(test.param));
                              return std::string(engine::enumName(type)) + (std::get<1>(test.param) ? "_wrapped" : "");

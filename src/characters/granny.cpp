@@ -7,6 +7,7 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "mechanisms/switch.h"
+#include "mechanisms/uses.h"
 
 namespace tamsel {
 namespace {
@@ -82,8 +83,7 @@ void laonainai::shutCages() {
     for (const Ref<switchlogic>& cage : cages) {
         cage->setEnabled(true);
         cage->changeOpenState();
-        if (const NodeRef art = cage->node().find("Graphics/action"))
-            if (const Ref<Skeleton> bars = art->get<Skeleton>()) bars->play("open", false);
+        playOnce(cage->node(), "Graphics/action", "open");
         if (onScreen(cage->node())) inside = cage->node().position();
     }
     for (const Ref<duck>& duckling : engine::componentsByTag<duck>(kDucklingTag)) {

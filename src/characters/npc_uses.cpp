@@ -11,6 +11,7 @@
 #include "mechanisms/groups.h"
 #include "mechanisms/platforms.h"
 #include "mechanisms/switch_type.h"
+#include "mechanisms/uses.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
 #include "shell/utils.h"
@@ -40,11 +41,6 @@ bool gameIsSham() { return onLevel(31); }
 bool gameIsInChest() { return onLevel(8); }
 bool storyCountsProps() { return onLevel(8); }
 bool henAwaitsDucklings() { return onLevel(9); }
-
-Ref<Skeleton> skeletonAt(const Node& owner, std::string_view path) {
-    const NodeRef part = owner.find(path);
-    return part ? part->get<Skeleton>() : Ref<Skeleton>{};
-}
 
 void reveal(const NodeRef& owner, std::string_view child) {
     if (const NodeRef part = owner ? owner->find(child) : NodeRef{}) part->setActive(true);
@@ -219,7 +215,7 @@ void npclogic::useOctopus() {
     startScene(kOctopusTrades);
     disableGroup();
     for (const NodeRef& member : groupOf(node()))
-        if (const Ref<Skeleton> body = skeletonAt(*member, "data/icon")) body->playThenLoop("idle4", "idle3");
+        if (const Ref<Skeleton> body = puppetAt(*member, "data/icon")) body->playThenLoop("idle4", "idle3");
 }
 
 void npclogic::useCaptain() {
@@ -232,7 +228,7 @@ void npclogic::useCaptain() {
     hideTip();
     disableGroup();
     for (const NodeRef& member : groupOf(node()))
-        if (const Ref<Skeleton> face = skeletonAt(*member, "data/eye (2)")) face->setAnimationName("idle2");
+        if (const Ref<Skeleton> face = puppetAt(*member, "data/eye (2)")) face->setAnimationName("idle2");
 }
 
 void npclogic::useAppleEater() {

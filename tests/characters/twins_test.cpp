@@ -1,0 +1,96 @@
+#include "characters/character.h"
+#include "characters/duck.h"
+#include "characters/mouse.h"
+#include "characters/rabbit.h"
+#include "yard.h"
+
+namespace tamsel {
+namespace {
+
+/// The two copies of one character, watched from tick to tick.
+class Pair {
+public:
+    Pair() : m_copies(Yard::all<Character>()), m_lastX(seenX()) {}
+
+    /// Exactly one copy is on screen, no farther than `maxStep` from where one was last seen.
+    void expectSteady(float maxStep) {
+        ASSERT_EQ(m_copies.size(), 2u);
+        const Node &one = m_copies[0]->node(), &other = m_copies[1]->node();
+        ASSERT_NE(onScreen(one), onScreen(other)) << one.x() << " and " << other.x();
+        ASSERT_NEAR(gapX(one, other), data::kScreenW, 0.001f);
+        ASSERT_NEAR(one.y(), kUpper, 0.001f);
+        ASSERT_NEAR(other.y(), kUpper, 0.001f);
+        const float step = seenX() - m_lastX;
+        if (std::abs(step) > data::kHalfScreenW) ++crossings;
+        ASSERT_LE(std::abs(std::remainder(step, data::kScreenW)), maxStep);
+        m_lastX = seenX();
+    }
+
+    int crossings = 0;
+
+private:
+    static float seenX() { return Yard::the<Character>().node().x(); }
+
+    std::vector<Ref<Character>> m_copies;
+    float m_lastX;
+};
+
+/// The level pairs only some classes; the others are paired as their makers do it.
+template <class T>
+void pairUp() {
+    const auto copies = Yard::all<T>();
+    if (copies.size() != 2) return;
+    copies[0]->initLinkData(copies[1]);
+    copies[1]->initLinkData(copies[0]);
+}
+
+void openWith(Yard& yard, const std::string& path, float x) {
+    yard.open({.cast = {{path, {x, kUpper}}}});
+    pairUp<mouse>();
+    pairUp<duck>();
+    pairUp<rabbit>();
+    for (const Ref<rabbit>& guide : Yard::all<rabbit>()) guide->playAnimation("idle1");  // Or it would come to her.
+    yard.tick(2);
+}
+
+TEST(Twins, RideADragOverTheEdgeAndBack) {
+    for (const std::string path : {"character/patroller", "character/guard", "character/mouse", "character/rabbit",
+                                   "character/granny", "character/cat", "duck", "character/turkey", "character/chick",
+                                   "escapeEnemy", "character/follower", "character/hunter", "character/gunner"}) {
+        SCOPED_TRACE(path);
+        Yard yard;
+        openWith(yard, path, 7.68f);
+        Pair pair;
+        for (const float fingerStep : {0.11f, -0.11f}) {
+            for (int move = 0; move < 36; ++move) {
+                yard.touch({fingerStep * static_cast<float>(move), 0.f});
+                ASSERT_NO_FATAL_FAILURE(pair.expectSteady(0.4f));
+            }
+            yard.lift();
+            for (int settling = 0; settling < 40; ++settling) {
+                ASSERT_NO_FATAL_FAILURE(pair.expectSteady(0.4f));
+                yard.tick();
+            }
+        }
+        EXPECT_EQ(pair.crossings, 2);
+    }
+}
+
+TEST(Twins, WalkOverTheEdge) {
+    for (const std::string path : {"character/patroller", "character/mouse", "character/cat", "character/hunter",
+                                   "character/gunner", "character/turkey", "character/follower"}) {
+        SCOPED_TRACE(path);
+        Yard yard;
+        openWith(yard, path, -9.3f);
+        yard.tap({4.f, kLower + 0.5f});  // The follower moves only against her walk.
+        Pair pair;
+        for (int tick = 0; tick < 12000 && pair.crossings == 0; ++tick) {
+            yard.tick();
+            ASSERT_NO_FATAL_FAILURE(pair.expectSteady(0.06f));
+        }
+        EXPECT_EQ(pair.crossings, 1);
+    }
+}
+
+}  // namespace
+}  // namespace tamsel

@@ -77,8 +77,6 @@ public:
     bool m_smallGameWin = false;     ///< It has reported its result.
     int m_smallgameResultData = -1;
     int m_curPlaySmallGameId = 0;  ///< The escape stage.
-    int m_rotareMiniMap = -1;      ///< The ring held.
-    float m_lastRotateData = 0.f;  ///< The finger's angle around it.
 
     void fields(Fields& field) override;
     void start() override;
@@ -168,10 +166,6 @@ public:
     void exitSmallGame();
     void showSmallGameWin(int smallgameId);
     void showDoorAction_levelMap21(bool show);
-    /// Gets every drag message while a mini-game is open.
-    void dragInSmallGame(const engine::Drag& drag);
-    /// The finger has lifted while a ring is held.
-    void releaseRing();
 
 private:
     // start_up.cpp
@@ -181,9 +175,11 @@ private:
     void arriveInLampHall();
     void loadEnd();
     void awaitDragLesson();
+    static bool sideExitsPassed();
 
     // building.cpp
     void initMap();
+    void abandonLevel(std::string_view reason);
     void spawnDucks(Vec2 marker);
     void hideOtherWorld();
 
@@ -195,20 +191,23 @@ private:
     void changeWroldData();
     void changeWorldEnd();
     void changePlayerPos();
+    void openArrivalDoors();
+    void returnFromBlack();
     void fixData();
     void fixData_pointMode();
     void reSetData();
 
     // level_end.cpp, chapter_cards.cpp
     void loadgamePlayEnd(float time);
+    void advanceLevel();
+    void fadeToLevelColour();
     void loadOver();
     void loadChapterLayer();
-    void event_chaptionContinue(Node& button);
-    bool levelIsEnding() const;
+    void event_chaptionContinue();
 
     // dragging.cpp, snapping.cpp, alignment.cpp
     bool dragLessonPending() const;
-    void dragInLesson(Vec2 finger, float dx);
+    NodeRef partnerStrip() const;
     bool acceptsDrags(float dx);
     void pickStrip(Vec2 finger);
     void continueDrag(Vec2 motion);
@@ -227,20 +226,21 @@ private:
     void showGetRewardAction();
     void event_btnUi(Node& source);
     bool pressPopupButton(Node& source);
+    bool pressLevelButton(Node& source);
 
     bool isShake = false;
     float ShakeTime = 1.f;
     bool showCameraDistAction = false;
 
     std::string m_targetWroldDoorTag;  ///< Of the door at which the heroine arrives.
+    Vec3 m_changeWorldTargetPos{};
     bool m_reloadPending = false;
-    bool m_leaving = false;  ///< The level was won, or is left for the menu.
+    bool m_leaving = false;  ///< The scene is fading out for good.
     bool m_advancing = false;
 
     int m_moveMapid = -1;                       ///< The number of the strip being dragged.
     int m_cruPlayerLayerMapid = 0;              ///< Strips in front of this layer can run into the heroine.
     Vec3 m_lastMapPos{}, m_lastDoubleMapPos{};  ///< Where the strip and its partner were when the drag began.
-    float linkMoveDicOffsetX = 0.f;             ///< How far the last snap left the strip from there.
     bool fixCruMpaPosAction = false;            ///< The snap has begun.
     bool teachTip = false;                      ///< This drag has already started the hint about her own strip.
 

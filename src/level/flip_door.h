@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroine/tip_offer.h"
 #include "shell/data.h"
 
 namespace tamsel {
@@ -7,8 +8,6 @@ namespace tamsel {
 /// A door that folds away when used, and unfolds its partner in its place.
 class mapFlip final : public Component {
 public:
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
     bool loadShow = true;        ///< False: it starts folded.
     NodeRef m_otherLink;         ///< The partner.
     bool m_lightMoveup = false;  ///< A light beam rests on the door in this tick.
@@ -26,9 +25,8 @@ private:
     void updataLinkData();
     void setUsable(bool usable);
 
-    NodeRef m_tip;
+    TipOffer m_tip;
     Ref<mapFlip> m_link;
-    Vec2 m_boxCollider2d{};
     float m_scaleDataX = 1.f, m_parentScaleDataX = 1.f;
     Vec3 m_startPos{};
 };

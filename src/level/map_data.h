@@ -77,10 +77,10 @@ public:
     void initMode_noteBall();
     void initPointMode();
     void musicModeWin();
-    void updateMode_note();
 
 private:
     void initData();
+    void systemActionFields(Fields& field);
     void systemActionEnd();
     void toMove(float time);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroine/tip_offer.h"
 #include "shell/data.h"
 
 namespace tamsel {
@@ -7,8 +8,6 @@ namespace tamsel {
 /// A door that slides along its strip from stop to stop, one for each use, and turns back at either end.
 class mapMove final : public Component {
 public:
-    float m_tipOffsetPosH = 0.f;
-    SwitchTipIcon m_tipIcon = SwitchTipIcon::none;
     int m_doorsMaxCount = 2;        ///< Stops.
     WalkDir m_dir = WalkDir::left;  ///< Of the next slide.
     float m_dist = 2.f * data::Tile_W;
@@ -25,9 +24,8 @@ private:
     void showStop(int stop);
     void updataLinkData();
 
-    NodeRef m_tip;
+    TipOffer m_tip;
     Ref<mapMove> m_link;
-    Vec2 m_boxCollider2d{};
     int m_curCount = 0;  ///< The current stop.
 };
 

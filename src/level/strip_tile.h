@@ -16,9 +16,6 @@ public:
     /// The tile's name is its place among the `tilelenth` tiles of the ring.
     void init(int tilelenth);
     void initPos();
-    /// Half the tile's width.
-    float getBoxWorldPointX() const { return m_halfWidth; }
-    void changeCurPos(float x) { node().setX(x); }
     /// Flashes the floor, as a note sounds on it.
     void showRoadEff();
 
@@ -28,10 +25,13 @@ public:
 private:
     void setUpFloor();
     void wrap();
+    void closeGaps();
+    bool neverWraps() const;
     void attach(dragDir motion);
     void attachPrevious();
     void attachNext();
-    float seamDistance(const Node& neighbour) const;
+    float previousX() const;
+    float nextX() const;
 
     NodeRef m_prevLinkTarget, m_lastLinkTarget;  ///< The previous tile and the next.
     float m_prevDistance = 0.f, m_lastDistance = 0.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shell/data.h"
@@ -7,6 +8,14 @@
 // The way from the level controller to the worlds and strips of the built map.
 
 namespace tamsel {
+
+class mapData;
+
+/// The asset of the current level and sub-scene.
+std::string subScenePath();
+
+/// The configuration on the built map's root, also before it has started.
+Ref<mapData> builtMap();
 
 /// Each is empty when there is no such node.
 NodeRef findWorld(int number);
@@ -24,5 +33,11 @@ int parentLayer(const Node& node);
 
 /// Whether a nail under the node named `group` holds a strip. `reach` is where it feels for the strip, from its x.
 bool nailHolds(const Node& strip, int group, float reach);
+
+/// A copy of `original` under the same parent, at another x.
+Node& copyAt(const Node& original, float x);
+
+/// Puts `twin` one screen from `original`, under the same parent.
+void pushTwin(const Node& original, Node& twin);
 
 }  // namespace tamsel

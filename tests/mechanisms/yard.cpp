@@ -30,9 +30,9 @@ std::string strip(int number, const std::string& onMiddleTile) {
 std::string Yard::describe(const YardPlan& plan) {
     return fmt::format(R"({{ "mapData": {{ "m_tileOffsetList_W": [1.28, 1.28, 1.28, 1.28] {} {} }} {} {},
                                 "children": [{{ "name": "0", "children": [{}, {}, {},
-                                                {{ "name": "heroPos", "at": [0, {}] }}] }}] }})",
+                                                {{ "name": "heroPos", "at": [0, {}] }} {} {}] }}] }})",
                            plan.map.empty() ? "" : ",", plan.map, plan.root.empty() ? "" : ",", plan.root, strip(1, ""),
-                           strip(2, plan.inFront), strip(3, plan.objects), kFloor);
+                           strip(2, plan.inFront), strip(3, plan.objects), kFloor, plan.world.empty() ? "" : ",", plan.world);
 }
 
 Yard::Yard(const YardPlan& plan) {

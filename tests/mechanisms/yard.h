@@ -20,6 +20,7 @@ struct YardPlan {
     std::string inFront{};  ///< On the middle tile of strip 2.
     std::string map{};      ///< Fields of the map configuration.
     std::string root{};     ///< More components of the level's root.
+    std::string world{};  ///< More children of the world node.
 };
 
 /// A level of three flat strips with one floor height. The heroine stands on the first, which cannot be dragged.

@@ -2,6 +2,7 @@
 
 #include "characters/roads.h"
 #include "engine/animation.h"
+#include "engine/collider.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
@@ -37,6 +38,10 @@ void pintuLogic::fields(Fields& field) {
     field("m_enabled", m_enabled);
     field("m_open", m_open);
     m_tip.fields(field);
+}
+
+void pintuLogic::start() {
+    if (node().get<BoxCollider>()) m_tip.measure(node());
 }
 
 void pintuLogic::step() {

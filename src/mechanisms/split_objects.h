@@ -25,7 +25,7 @@ public:
     void showProp(bool show) const;
 
     void fields(Fields& field) override;
-    void start() override { m_tip.measure(node()); }
+    void start() override;
     void step() override;
 
 private:

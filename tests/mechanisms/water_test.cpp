@@ -17,7 +17,7 @@ YardPlan basin() {
             .map = R"("m_curGameMode": "moveUpWater")",
             .world = R"({ "use": "mechanism/basin_water", "tag": "basin", "layer": 10, "at": [0, -1.5, 2.2],
                           "waterlogic": { "m_linL": "@left", "m_linR": "@right", "m_minDestance": 2, "m_maxDestance": 7 } },
-                        { "use": "mechanism/pontoon", "tag": "raft", "layer": 9, "at": [1, 3, 1] })"};
+                        { "use": "mechanism/pontoon", "tag": "raft", "layer": 8, "at": [1, 3, 1] })"};
 }
 
 TEST(Basin, RisesAsItsBanksCloseAndCarriesTheRaftAndHerUp) {
@@ -48,9 +48,10 @@ TEST(Basin, StopsADragThatWouldSqueezeOrSpreadItTooFar) {
 }
 
 TEST(Pond, DrownsWhoeverFallsIn) {
-    Yard yard({.world = R"({ "use": "mechanism/pond", "layer": 8, "at": [3, 3] })"});
-    yard.heroine().node().setXY({3.f, 4.f});
-    yard.play("until heroine died within 1");
+    Yard yard({.world = R"({ "use": "mechanism/deck", "layer": 8, "at": [3, 3.5] },
+                           { "use": "mechanism/pond", "layer": 8, "at": [4.28, 3] })"});
+    yard.heroine().node().setXY({3.f, 3.5f});
+    yard.play("wait 0.1\ntap 6 -2.1\nuntil heroine died within 3");
     EXPECT_GT(yard.heroine().node().y(), 2.f);
 }
 

@@ -1,0 +1,74 @@
+// What follows the heroine or stands in for her: the camera, hint markers and the mirror heroines.
+
+#include "heroine/follow_camera.h"
+#include "heroine/mirror_heroine.h"
+#include "heroine/playground.h"
+
+namespace tamsel {
+namespace {
+
+TEST(FollowCamera, GlidesAfterItsTargetWithinItsLimits) {
+    Stage stage;
+    stage.startServices();
+    Node& target = stage.spawn(R"({ "at": [3, 20] })");
+    Node& camera = stage.spawn(R"({ "at": [0, 0, -10], "ConCamera": {} })");
+    camera.get<ConCamera>()->initData(target, 12.f);
+    stage.tick();
+    EXPECT_NEAR(camera.y(), 1.f, 0.001f);
+    stage.wait(3.f);
+    target.destroy();
+    stage.tick(2);
+    EXPECT_NEAR(camera.y(), 12.f, 0.001f);
+    EXPECT_EQ(camera.x(), 0.f);
+    EXPECT_EQ(camera.z(), -10.f);
+}
+
+TEST(HintMarker, RisesWhileSheIsNear) {
+    Playground stage({.others = R"({ "name": "hint", "use": "prop/hint_marker", "at": [2.56, -4] })"});
+    const Node& marker = *engine::findByName("hint");
+    stage.walkTo(9, 2);
+    EXPECT_FLOAT_EQ(marker.y(), -2.75f);
+    stage.walkTo(6, 2);
+    EXPECT_FLOAT_EQ(marker.y(), -4.f);
+}
+
+TEST(MirrorHeroine, TakesOverAtATeleporterRollsUsesTipsAndHandsBack) {
+    Playground stage({.strip = R"("on": { "7": { "use": "switch/teleporter", "tag": "portal1" } })",
+                      .others = R"({ "layer": 9, "at": [3, 1, 1], "children": [
+        { "tag": "note", "BoxCollider": { "size": [6, 0.5] } },
+        { "use": "prop/apple", "at": [2, 0] },
+        { "use": "switch/teleporter", "tag": "portal1", "deliverylogic": { "m_into": true } } ] })",
+                      .level = 28});
+    stage.play("until tip\ntap tip");
+    ASSERT_TRUE(stage.until([&] { return stage.controller().m_showMirrPlayer; }));
+    playerMirr& mirror = *stage.controller().m_mirrPlayer[0]->get<playerMirr>();
+    const auto reaches = [&](PlayState state) { return stage.until([&] { return mirror.m_state == state; }); };
+    const auto rollTo = [&](float x) {
+        stage.tap({x, 1.5f});
+        EXPECT_TRUE(reaches(PlayState::idle));
+    };
+    const auto tapTipOver = [&](float x) {
+        stage.wait(0.5f);
+        stage.tap({x, 3.3f});
+    };
+
+    stage.wait(1.f);
+    stage.tap({8.f, 1.5f});
+    ASSERT_TRUE(reaches(PlayState::unknow));
+    EXPECT_NEAR(mirror.node().x(), 6.f - 0.165f, 0.04f);
+    EXPECT_FLOAT_EQ(stage.controller().m_mirrPlayer[1]->x(), mirror.node().x() - data::kScreenW);
+    ASSERT_TRUE(reaches(PlayState::idle));
+
+    rollTo(5.4f);
+    tapTipOver(5.f);
+    stage.play("until carries apple within 2\nwait 1");
+    rollTo(3.4f);
+    tapTipOver(3.f);
+    ASSERT_TRUE(stage.until([&] { return !stage.controller().m_showMirrPlayer; }));
+    stage.play("wait 1\nuntil free");
+    EXPECT_TRUE(stage.standsAt(7, 2));
+    EXPECT_EQ(stage.heroine().node().localScale().x, 1.f);
+}
+
+}  // namespace
+}  // namespace tamsel

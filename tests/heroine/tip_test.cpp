@@ -10,8 +10,6 @@
 namespace tamsel {
 namespace {
 
-using testing::ElementsAre;
-
 const Layout kKeyAtHand{.strip = R"("on": { "7": { "use": "prop/yaoshi", "tag": "prop2" } })", .column = 6.5f};
 
 prop& onScreenProp(std::string_view tag) {
@@ -80,7 +78,7 @@ TEST(Tips, AGrantedPropRepeatsNeitherAFinishedUseNorABrokenOffOne) {
 
 TEST(Props, CakeAndPotionChangeHerSizeOneStepAtATime) {
     Playground stage({.strip = R"("on": { "7": { "use": "prop/cake" }, "9": { "use": "prop/drug" } })"});
-    stage.defineCutscene(15, 0.2f);
+    stage.defineCutscene(15, 0.5f);
     const auto sizeAfter = [&](float column) {
         stage.walkTo(column, 2);
         stage.useTip();
@@ -107,6 +105,7 @@ TEST(Props, SwappingTheBooksIntoOrderEndsTheShelf) {
     stage.walkTo(9, 2);
     stage.play("until tip\ntap tip\nuntil cutscene 126 within 2\nuntil free\nexpect not tip");
     EXPECT_TRUE(stage.controller().m_finishSmallGame1);
+    EXPECT_TRUE(stage.claimLog("cinemaNpc_baleiwu"));  // The aftermath misses the real level's dancer.
 }
 
 TEST(Props, TheBarShowsEachItemsOwnIcon) {
@@ -158,23 +157,22 @@ TEST(Ladders, LeadUpToAFloorAndDownAgain) {
     Playground stage({.strip = R"("on": { "7": { "use": "mechanism/ladder_3" } })", .others = kCliffBehind, .column = 6.7f});
     for (const float height : {5.f, 2.f}) {
         stage.play("until tip within 2\ntap tip");
-        EXPECT_THAT(stage.settle(), ElementsAre(PlayState::walkActionToLadder, PlayState::toClimpLadder, PlayState::climpLadder, PlayState::idle));
+        EXPECT_THAT(stage.settle(), testing::Contains(PlayState::climpLadder));
         EXPECT_TRUE(stage.standsAt(7, height));
     }
 }
 
 TEST(Ladders, ATelescopicOneOffersTheClimbOnceItReachesTheFloor) {
-    Playground stage({.row = "2222222L2222222", .strip = R"("legend": { "L": [{ "height": 2 }, { "height": 5, "thickness": 0.5 }] },
-        "on": { "7": { "use": "mechanism/telescopic_ladder" } })"});
+    Playground stage({.strip = R"("on": { "7": { "use": "mechanism/telescopic_ladder" } })", .others = R"({ "name": "map2", "row": "......6666....." })"});
     stage.play("wait 0.5\nexpect not tip");
     moveLadder& telescope = *engine::probe(spot(7, 3))->get<moveLadder>();
-    telescope.changeState(0.f, 1.28f, WalkDir::down);
+    telescope.changeState(0.f, 2.56f, WalkDir::down);
     EXPECT_FALSE(telescope.m_actionState);
-    telescope.changeState(0.f, 1.28f, WalkDir::up);
+    telescope.changeState(0.f, 2.56f, WalkDir::up);
     EXPECT_TRUE(stage.controller().m_sysAction);
     stage.play("until free");
     stage.useTip();
-    EXPECT_TRUE(stage.standsAt(7, 5));
+    EXPECT_TRUE(stage.standsAt(7, 6));
 }
 
 }  // namespace

@@ -27,12 +27,16 @@ void xiaoji::setState(EnemyState state) {
 }
 
 void xiaoji::step() {
-    if (gamePaused() ? !leadsTwinInDrag(node()) : !onStage(node())) return;
-    if (!gamePaused()) {
+    if (gamePaused()) {
+        if (leadsTwinInDrag(node())) updataLinkData();
+    } else if (onStage(node())) {
         standOn(node(), roadAt(node().position()));
-        m_state == EnemyState::walk ? walkControl() : idleControl();
+        if (m_state == EnemyState::walk)
+            walkControl();
+        else
+            idleControl();
+        updataLinkData();
     }
-    updataLinkData();
 }
 
 void xiaoji::idleControl() {

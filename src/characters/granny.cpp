@@ -59,7 +59,10 @@ void laonainai::step() {
     if (m_state == EnemyState::idle) {
         setClip(sleepName);
     } else {
-        m_state == EnemyState::walk ? walk() : linger();
+        if (m_state == EnemyState::walk)
+            walk();
+        else
+            linger();
         catchHeroine();
     }
     updataLinkData();

@@ -160,7 +160,8 @@ void guardEnemy::escapeWalkControl() {
         m_flight.endDash();
         return setClip(idleName);
     }
-    if (heroineWithin(node(), data::kScreenW) && m_flight.dashIfCornered(node())) return;
+    const bool sharesFloor = heroineWithin(node(), data::kScreenW);
+    if (sharesFloor && m_flight.dashIfCornered(node())) return;
     if (wayOpen)
         m_flight.run(node(), walkSpeed, kDashFactor);
     else

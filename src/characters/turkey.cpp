@@ -118,7 +118,10 @@ void turkey::actByState() {
     switch (m_state) {
         case EnemyState::idle:
         case EnemyState::walk:
-            m_state == EnemyState::idle ? idleControl() : walkControl();
+            if (m_state == EnemyState::idle)
+                idleControl();
+            else
+                walkControl();
             if (canFight()) setState(EnemyState::fight);
             break;
         case EnemyState::fight: runConrtol(); break;

@@ -26,7 +26,10 @@ void Wanderer::step() {
     } else if (onStage(node())) {
         standOn(node(), roadAt(node().position()));
         m_idleTime -= engine::frameTime();
-        m_state == EnemyState::walk ? walkControl() : idleControl();
+        if (m_state == EnemyState::walk)
+            walkControl();
+        else
+            idleControl();
         updataLinkData();
     }
 }

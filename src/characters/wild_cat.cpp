@@ -51,7 +51,10 @@ void yemao::step() {
     if (!onStage(node())) return;
     standOn(node(), roadAt(node().position()));
     const bool watchful = m_state != EnemyState::fight;
-    m_state == EnemyState::walk ? walk() : rest();
+    if (m_state == EnemyState::walk)
+        walk();
+    else
+        rest();
     if (watchful && canFight()) setState(EnemyState::fight);
     updataLinkData();
 }

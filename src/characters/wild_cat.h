@@ -20,6 +20,7 @@ public:
     void setState(EnemyState state);
 
     void fields(Fields& field) override;
+    void start() override { face(m_walkDir); }
     void step() override;
 
 private:

@@ -39,6 +39,15 @@ TEST(Duck, SwimsAfterHer) {
     EXPECT_EQ(theDuck().skeletonAnimation->animationName(), "youyong");
 }
 
+TEST(Duck, AfloatIsShovedAlongByADraggedBank) {
+    Yard yard({.upper = "......#........", .extra = duckAt(0.5f, 1.f) + R"(, { "children": [
+                   { "tag": "water", "at": [0, 0, 3], "BoxCollider": { "size": [19.2, 1.4] } }] })"});
+    yard.wait(1.f);
+    yard.drag({-1.28f, -1.5f}, 2.56f);
+    EXPECT_GT(theDuck().node().x(), 1.28f + 0.64f);
+    EXPECT_NEAR(theDuck().node().y(), 0.5f, 0.1f);
+}
+
 TEST(Duck, SharesAnOrdinaryTileWithHerInTheGrannysHouse) {
     Yard yard({.level = 14, .extra = duckAt(0.3f, kLower)});
     yard.wait(0.5f);

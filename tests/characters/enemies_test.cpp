@@ -96,8 +96,9 @@ TEST(Guard, KnocksHerBackTheWaySheCameAndReturnsToHisPost) {
     guardEnemy& guard = Yard::the<guardEnemy>();
     yard.walkHeroineTo(5.f);
     ASSERT_EQ(Yard::heroine().m_state, PlayState::yun);
-    ASSERT_TRUE(yard.until([] { return Yard::heroine().m_state == PlayState::idle; }));
-    EXPECT_NEAR(heroineNode().x(), 2.56f - 1.01f, 0.1f);
+    ASSERT_TRUE(yard.until([] { return Yard::heroine().m_state == PlayState::tuidaoEnd; }));
+    EXPECT_NEAR(heroineNode().x(), 2.56f - 1.01f, 0.011f);
+    yard.wait(2.f);
     EXPECT_EQ(guard.m_state, EnemyState::idle);
     EXPECT_NEAR(guard.node().x(), 2.56f, 0.011f);
 }

@@ -55,7 +55,7 @@ TEST(Npc, StartsTheCutsceneOfItsKindLevelAndStory) {
         {R"("toPlayCinema")", 1, 1, {}, {}, 50, 0, false},
         {R"("toPlayCinema", "m_cinemaPlayOnce": true)", 1, 1, {}, {}, 50, 0, true},
         {R"("toPlayCinema")", 8, 0, {apple, hua}, {}, 7, 2, false},
-        {R"("playMusic")", 17, 0, {}, {}, 50, 0, false},
+        {R"("playMusic")", 20, 0, {}, {}, 50, 0, false},
         {R"("playMusic", "m_gameId": 0, "m_playCinemaId": [51, 52])", 18, 0, {}, {}, 51, 0, false},
         {R"("toPlayEscapeGame")", 7, 0, {}, {}, 77, 0, false},
         {R"("samemap_muji")", 9, 0, {}, {}, 104, 0, false},

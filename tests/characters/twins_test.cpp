@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "characters/chick.h"
 #include "characters/duck.h"
 #include "characters/mouse.h"
 #include "characters/rabbit.h"
@@ -44,8 +45,8 @@ void pairUp() {
     copies[1]->initLinkData(copies[0]);
 }
 
-void openWith(Yard& yard, const std::string& path, float x) {
-    yard.open({.cast = {{path, {x, kUpper}}}});
+void openWith(Yard& yard, const std::string& path, float x, const std::string& floor) {
+    yard.open({.cast = {{path, {x, kUpper}}}, .upper = floor});
     pairUp<mouse>();
     pairUp<duck>();
     pairUp<rabbit>();
@@ -59,7 +60,7 @@ TEST(Twins, RideADragOverTheEdgeAndBack) {
                                    "escapeEnemy", "character/follower", "character/hunter", "character/gunner"}) {
         SCOPED_TRACE(path);
         Yard yard;
-        openWith(yard, path, 7.68f);
+        openWith(yard, path, 7.68f, "###############");
         Pair pair;
         for (const float fingerStep : {0.11f, -0.11f}) {
             for (int move = 0; move < 36; ++move) {
@@ -78,11 +79,12 @@ TEST(Twins, RideADragOverTheEdgeAndBack) {
 
 TEST(Twins, WalkOverTheEdge) {
     for (const std::string path : {"character/patroller", "character/mouse", "character/cat", "character/hunter",
-                                   "character/gunner", "character/turkey", "character/follower"}) {
+                                   "character/gunner", "character/turkey", "character/chick", "character/follower"}) {
         SCOPED_TRACE(path);
         Yard yard;
-        openWith(yard, path, -9.3f);
-        yard.tap({4.f, kLower + 0.5f});  // The follower moves only against her walk.
+        openWith(yard, path, -9.3f, "#.............#");
+        for (const Ref<xiaoji>& chick : Yard::all<xiaoji>()) chick->setState(EnemyState::walk);
+        yard.tap({1.f, kLower + 0.5f});  // The follower moves only against her walk.
         Pair pair;
         for (int tick = 0; tick < 12000 && pair.crossings == 0; ++tick) {
             yard.tick();

@@ -15,7 +15,7 @@ namespace {
 std::string strip(int number, float floor, const std::string& row) {
     constexpr float kHeightZero = -5.76f;
     const float height = (floor - kHeightZero) / data::Tile_W;
-    return fmt::format(R"({{ "name": "map{}", "use": "strip/meadow", "row": "{}",
+    return fmt::format(R"({{ "name": "map{}", "row": "{}",
                              "legend": {{ "#": {{ "height": {:.1f} }}, "+": {{ "height": {:.1f} }} }} }})",
                        number, row, height, height + 1.f);
 }
@@ -39,8 +39,7 @@ void Yard::open(const YardPlan& plan) {
         if (actor.listed) listed += fmt::format(R"({}"@{}")", listed.empty() ? "" : ",", name);
     }
     startLevel(plan.level, plan.subScene,
-               fmt::format(R"({{ "mapData": {{ "m_curGameMode": "{}", "m_enemyList": [{}],
-                                               "m_tileOffsetList_W": [1.28, 1.28, 1.28, 1.28] }},
+               fmt::format(R"({{ "use": "palette/meadow", "mapData": {{ "m_curGameMode": "{}", "m_enemyList": [{}] }},
                                  "children": [{{ "name": "0", "children": [
                                    {{ "name": "heroPos", "at": [{}, {}] }}, {}, {}, {} {} {} {} ] }}] }})",
                            plan.mode, listed, plan.heroineX, kLower, strip(1, kLower, "..............."),

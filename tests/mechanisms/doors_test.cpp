@@ -222,8 +222,8 @@ TEST(Teleporters, OnLevel28LeadIntoTheMirrorAndOutAgain) {
     yard.play("expect at 0 -2");
 }
 
-TEST_P(OnAStrip, SpikesKillHerOnlyOnTheirPoints) {
-    Yard yard(with(R"({ "use": "switch/spikes", "at": [2, 0] })"));
+TEST(Spikes, KillHerOnlyOnTheirPoints) {
+    Yard yard({.objects = R"({ "use": "switch/spikes", "at": [2, 0] })"});
     yard.walkTo(1.7f);
     yard.play("tap 4 -2.1\nuntil heroine died within 1");
 }

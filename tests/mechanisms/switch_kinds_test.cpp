@@ -122,7 +122,8 @@ std::vector<Kind> movers() {
         {switchType::mapRightMove, "switch/broken_lever", kAimed, slider,
          takes(propKeyType::chaxiao,
                [](Yard& yard) {
-                   yard.use();
+                   yard.wait(1.5f);
+yard.use();
                    EXPECT_NEAR(sideways(yard, "t"), 3.f + 2 * 1.28f, 1e-3);
                })},
         {switchType::ladderMoveUp, "switch/up_button", kAimed, telescope,
@@ -303,14 +304,17 @@ std::vector<Kind> locks() {
 }
 
 std::vector<Kind> modes() {
-    const std::string book = R"({ "use": "mechanism/small_book", "at": [3, 2], "flipMiniBook": { "m_pageId": 1 } })";
+    const std::string book = R"({ "use": "mechanism/small_book", "at": [3, 2] })";
     const auto turnsTo = [](float side, int page) {
         return [=](Yard& yard) {
+            const Ref<flipMiniBook> pages = yard.seen("bjlock").get<flipMiniBook>();
+            pages->toFlip(true);
+            yard.play("until free");
             yard.walkTo(-side);
             EXPECT_FALSE(yard.offersTip());
             yard.walkTo(side);
             yard.use();
-            EXPECT_EQ(yard.all("bjlock", [](Node& node) { return node.get<flipMiniBook>()->m_pageId; }), page);
+            EXPECT_EQ(pages->m_pageId, page);
         };
     };
     return {

@@ -99,6 +99,7 @@ Narration narrationOf(int row) {
 
 void playNarrationCue(int row) {
     const int picture = cText::m_instance->getCinemaDataImageId(row);
+    if (picture == kNone) return;
     const int cue = onLevel(8) && picture == 1 ? 3 : picture;
     const int language = Utils::m_instance->m_curLanguageId;
     const bool chinese = language == languageConstant::cn || language == languageConstant::cn_f;

@@ -92,7 +92,9 @@ void showMapAction() {
 void sendRabbitOn() {
     const auto guide = cast::require(cast::kRabbit).get<rabbit>();
     if (!guide) cast::missing("rabbit");
+    const bool setsOff = guide->m_state == rabbit::State::state_jiaohuIdle;
     guide->showTipOnComplete();
+    if (!setsOff) throw engine::Error("the rabbit is not waiting to go on");
 }
 
 void showCinemaAilis() {

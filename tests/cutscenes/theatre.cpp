@@ -27,13 +27,13 @@ std::string npc(std::string_view actor, float x) {
 
 Theatre::Theatre(const Scenery& scenery) {
     constexpr std::string_view kLevel = R"({{
-        "mapData": {{ "m_tileOffsetList_W": [1.28, 1.28, 1.28, 1.28] {} {} }},
+        "use": "palette/meadow", "mapData": {{ "m_tileOffsetList_W": [1.28, 1.28, 1.28, 1.28] {} {} }},
         "children": [{{ "name": "0", "children": [
             {{ "use": "scenery/sky" }},
-            {{ "name": "map1", "use": "strip/meadow", "row": "..............." }},
-            {{ "name": "map2", "use": "strip/meadow", "row": "###############", "legend": {{ "#": {{ "height": 2.5 }} }} }},
-            {{ "name": "map3", "use": "strip/meadow", "row": "555555555555555" }},
-            {{ "name": "map4", "use": "strip/meadow", "row": "666666666666666" }},
+            {{ "name": "map1", "row": "..............." }},
+            {{ "name": "map2", "row": "bbbbbbbbbbbbbbb" }},
+            {{ "name": "map3", "row": "555555555555555" }},
+            {{ "name": "map4", "row": "666666666666666" }},
             {} {}
             {{ "name": "heroPos", "at": [-2, {}] }} ] }}] }})";
     std::vector<std::string> actors(cast::kHeroine);

@@ -107,7 +107,7 @@ void playNarrationCue(int row) {
 }
 
 void fillNarrationBox(const Node& box, const std::string& text, float width) {
-    constexpr float kHeight = 1.25f, kMargins = 0.5f;
+    constexpr float kHeight = 1.25f, kTextShare = 0.9f;
     Sprite& back = *box.at("back").get<Sprite>();
     back.color = engine::kWhite.withAlpha(0.f);
     engine::tweenAlpha(back, 1.f, kPanelSeconds);
@@ -115,7 +115,7 @@ void fillNarrationBox(const Node& box, const std::string& text, float width) {
 
     Label& label = *box.at(kTextPath).get<Label>();
     label.text = text;
-    label.box.x = back.size.x * back.node().localScale().x - kMargins;
+    label.box.x = back.size.x * back.node().localScale().x * kTextShare;
 }
 
 }  // namespace

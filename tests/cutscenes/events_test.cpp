@@ -1,9 +1,7 @@
 #include <fmt/core.h>
 
-#include "characters/duck.h"
 #include "characters/npc.h"
 #include "characters/rabbit.h"
-#include "characters/turkey.h"
 #include "cutscenes/actor.h"
 #include "engine/camera.h"
 #include "heroine/follow_camera.h"
@@ -192,10 +190,11 @@ TEST(CutsceneEvents, HandHintsWaitForTheirDrags) {
 }
 
 TEST(CutsceneEvents, TheRabbitAsksForTheFrameAfterItsRoute) {
-    runAll({{"the rabbit hops on", kAnyTime,
-             {{placed("character/rabbit", "cinemaNpc_tuzi", 2.f, R"("rabbit": { "m_state": "state_jiaohuIdle" })"),
-               R"({ "name": "rabbitActionPos", "children": [{ "name": "pos0", "at": [3, -2.56] }] })"}, 0, 1},
-             [](Theatre&) { return controller().m_teach_canDragMap; }}});
+    Theatre theatre({{placed("character/rabbit", "cinemaNpc_tuzi", 2.f),
+                      R"({ "name": "rabbitActionPos", "children": [{ "name": "pos0", "at": [1, -2.56] }] })"}, 0, 1});
+    actor("tuzi").get<rabbit>()->m_state = rabbit::State::state_jiaohuIdle;
+    EXPECT_GT(theatre.time("the rabbit hops on"), 0.2f);
+    EXPECT_TRUE(controller().m_teach_canDragMap);
 }
 
 TEST(CutsceneEvents, WinningRunsTheAftermathFirstAndLevel23OnlyLeaves) {

@@ -1,7 +1,6 @@
 #include "assembler/assembler.h"
 #include "cutscenes/actor.h"
 #include "engine/label.h"
-#include "engine/runtime.h"
 #include "shell/audio.h"
 #include "theatre.h"
 
@@ -157,6 +156,28 @@ TEST(Bubbles, TakeTapsOnceOpenAndAreKeptForTheSameSpeaker) {
     EXPECT_GT(Theatre::overlay("dialog/qipao2").x(), -2.f);
     EXPECT_EQ(theatre.timesPlayed("sceneSoundEff/muji"), 1);
     theatre.play("read \n until free");
+}
+
+TEST(Bubbles, SpeakerRowAndLevelSetThePlaceAndTheVoice) {
+    struct Case {
+        std::string speaker, row;
+        int level, subScene;
+        Vec2 shift;  ///< From the usual place.
+        std::string voice;
+    };
+    const Case cases[] = {
+        {"shuwang", "35", 16, 1, {0.f, 1.28f}, "pukek1"},      {"shuwang", "22", 17, 1, {0.1f, 2.56f}, "shuwang"},
+        {"chuanzhang", "22", 1, 1, {-0.25f, 0.2f}, "duihua1"}, {"chouxiaoya", "yes", 1, 1, {0.f, -1.6f}, "xiaoyazi"},
+        {"shitouguai", "yes", 7, 1, {0.f, 0.625f}, "xiaoguaiwu"}, {"shitouguai", "yes", 3, 2, {}, "xiaolaoshu"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.voice);
+        Theatre theatre({{extra(row.speaker, 2.f)}, row.level, row.subScene});
+        theatre.begin(row.speaker + " says " + row.row + "\n\nend");
+        EXPECT_NEAR(Theatre::overlay("dialog/info").x(), -1.14f + row.shift.x, 0.001f);
+        EXPECT_NEAR(Theatre::overlay("dialog/info").y(), kFloor + 3.2f + row.shift.y, 0.001f);
+        EXPECT_EQ(theatre.timesPlayed("sceneSoundEff/" + row.voice), 1);
+    }
 }
 
 TEST(Bubbles, ANoticeAdvancesOnceHoweverOftenItIsTapped) {

@@ -96,8 +96,10 @@ TEST(Platform, TurnsItsWaterWheelsWhileItMoves) {
 }
 
 TEST(Platform, JoinsTheSwitchThatItNames) {
-    Yard yard({.objects = R"({ "name": "valve", "use": "switch/fill_valve", "tag": "switch1", "switchlogic": { "m_moveDistance": 1 } },)" +
-                          aloft("platform", R"(, "addLink": { "m_link": "../valve" })")});
+    Yard yard(
+        {.objects =
+             R"({ "name": "valve", "use": "switch/fill_valve", "tag": "switch1", "switchlogic": { "m_moveDistance": 1 } },)" +
+             aloft("platform", R"(, "addLink": { "m_link": "../valve" })")});
     yard.use();
     EXPECT_NEAR(yard.height("it"), 3.f, kNear);
 }
@@ -157,6 +159,15 @@ TEST(Lift, CarriesTheHeroineUnlessSheIsBig) {
         EXPECT_EQ(yard.until([&] { return heroine.y() > Yard::kFloor + 2.5f; }, 4.f), !big);
         EXPECT_TRUE(!big || heroine.y() < Yard::kFloor + 0.2f);
     }
+}
+
+TEST(Lift, TurnsItsGearsOnlyOnTheWay) {
+    Yard yard({.objects = aloft("lift"), .level = 2, .subScene = 1});
+    const Node& car = yard.seen("it").at("data");
+    const Vec3& spin = car.at("chilun1").get<AutoRotate>()->direction;
+    EXPECT_EQ(spin.z, 0.f);
+    ASSERT_TRUE(yard.until([&] { return rise(car) > 1.f; }));
+    EXPECT_EQ(spin.z, 80.f);
 }
 
 TEST(SwingingPlatform, SwingsUntilItIsHalted) {

@@ -38,6 +38,18 @@ TEST(Basin, RisesAsItsBanksCloseAndCarriesTheRaftAndHerUp) {
     EXPECT_NEAR(heroine.y(), raft.at("road").y(), 1e-3f);
 }
 
+TEST(Basin, LiftsTheDuckOnTheRaft) {
+    YardPlan plan = basin();
+    plan.world += R"(, { "name": "duckPos", "at": [0, 4] })";
+    Yard yard(plan);
+    const Node& road = yard.seen("raft").at("road");
+    ASSERT_TRUE(yard.until([&] { return yard.level().m_hitWaterObj.get() == &road; }));
+    // The jump is greater than the floor is thick, so she keeps up only when the raft carries her.
+    yard.seen("basin").setY(yard.seen("basin").y() + 1.f);
+    yard.tick(2);
+    EXPECT_NEAR(yard.level().m_hitWaterDuck.at(0)->y(), road.y(), 1e-3f);
+}
+
 TEST(Basin, StopsADragThatWouldSqueezeOrSpreadItTooFar) {
     for (const float direction : {1.f, -1.f}) {
         Yard yard(basin());

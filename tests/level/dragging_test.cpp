@@ -1,0 +1,138 @@
+#include "level/meadow.h"
+
+namespace tamsel {
+namespace {
+
+constexpr Vec2 kOnTheWall{0.f, -1.5f};
+
+TEST(Dragging, SnapsToTheNearestTileFromWhereItBegan) {
+    const std::pair<float, float> cases[] = {
+        {0.6f, 0.f}, {0.7f, 1.28f}, {1.95f, 2.56f}, {-0.7f, -1.28f}, {-3.f, -2.56f}};
+    for (const auto& [dragged, snapped] : cases) {
+        Stage stage;
+        enter(stage, {.world = kWall});
+        stage.drag(kOnTheWall, dragged);
+        EXPECT_NEAR(stripX(2), snapped, kNear) << dragged;
+        EXPECT_FALSE(controller().isGamePause());
+    }
+}
+
+TEST(Dragging, AMissingSnapWidthMeansNoSnap) {
+    Stage stage;
+    enter(stage, {.world = kWall, .config = R"("m_tileOffsetList_W": [])"});
+    stage.drag(kOnTheWall, 2.f);
+    EXPECT_NEAR(stripX(2), 2.f, 0.05f);
+}
+
+TEST(Dragging, OneMessageMovesAStripOnlySoFar) {
+    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {15, 0.3f}}) {
+        Stage stage;
+        enter(stage, {.world = kWall}, level);
+        stage.touch(kOnTheWall);
+        stage.touch(kOnTheWall + Vec2(0.3f, 0.f));
+        const float before = stripX(2);
+        stage.touch(kOnTheWall + Vec2(1.5f, 0.f));
+        EXPECT_NEAR(stripX(2) - before, limit, kNear);
+        EXPECT_TRUE(controller().isGamePause());
+    }
+}
+
+TEST(Dragging, RefusesTheFirstStripLockedStripsAndLeadersOfHerOwn) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "444............" },
+                              { "name": "map3", "row": ".....444.......", "dragLinkMaps": { "m_linkMapList": ["../map1"] } })",
+                  .config = R"("m_nailLockLayerMapList": ["0/map2"])"});
+    stage.drag({4.f, -4.f}, 2.f);
+    stage.drag({-8.f, -1.5f}, 1.f);
+    stage.drag({-2.f, -1.5f}, 1.f);
+    EXPECT_EQ(Vec3(stripX(1), stripX(2), stripX(3)), Vec3(0.f));
+}
+
+TEST(Dragging, HerOwnStripPuzzlesHer) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "222222222222222" })", .ground = R"("row": "...")"});
+    stage.touch({0.f, -4.f});
+    stage.touch({1.f, -4.f});
+    EXPECT_EQ(heroine().m_state, PlayState::unknow);
+    EXPECT_EQ(stripX(2), 0.f);
+}
+
+TEST(Dragging, ABlockInFrontStopsAtHerAndSnapsBack) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": ".....44........" }, { "name": "map3", "row": "222222222222222" })",
+           .ground = R"("row": "...")"});
+    for (float x = -1.f; x > -6.f; x -= 0.1f) stage.touch({x, -1.5f});
+    EXPECT_EQ(heroine().m_state, PlayState::roadside);
+    stage.lift();
+    stage.wait(0.2f);
+    EXPECT_NEAR(stripX(2), -2.56f, kNear);
+}
+
+TEST(Dragging, ANailStopsAStripAndItsFollowersKeepStep) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": ".......4.......", "dragLinkMaps": { "m_linkMapList": ["../map3"] } },
+                              { "name": "map3", "row": "3.............." }, { "use": "mechanism/nail", "at": [4.48, -1.5] })",
+           .config = R"("m_nailList": ["@nail"])"});
+    stage.drag(kOnTheWall, 8.f);
+    EXPECT_NEAR(stripX(2), 2.56f, kNear);
+    EXPECT_NEAR(stripX(3), 2.56f, kNear);
+}
+
+TEST(Dragging, OnLevel22ThePartnerStripMovesTheOtherWay) {
+    Stage stage;
+    enter(stage,
+          {.world = kWall + std::string(R"(, { "name": "map3", "row": "555555555555555" })"),
+           .config = R"("m_curGameMode": "note_linkMode")"},
+          22);
+    for (int stroke = 0; stroke < 3; ++stroke) stage.drag({-8.f, -1.5f}, 15.f);
+    EXPECT_NEAR(stripX(2), 46.08f, kNear);
+    EXPECT_NEAR(stripX(3), -46.08f, kNear);
+    for (float x = -9.5f; x < 9.6f; x += 1.f) EXPECT_TRUE(engine::probe({x, 0.f})) << x;
+}
+
+TEST(Dragging, TheLampStripAlwaysMovesAWholeTileOn) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "." }, { "name": "map3", "row": "44444" })"}, 5);
+    stage.drag(kOnTheWall, -0.5f);
+    stage.wait(0.6f);
+    EXPECT_NEAR(stripX(3), -3.84f, kNear);
+}
+
+TEST(Dragging, TheLessonRunsOnlyOnce) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "." }, { "name": "map3", "row": "444444444444444" })"}, 0, 1);
+    ASSERT_TRUE(controller().m_sysAction);
+    stage.drag(kOnTheWall, 1.f);
+    EXPECT_EQ(stripX(3), 0.f);
+    stage.drag(kOnTheWall, -0.5f);
+    stage.wait(1.f);
+    EXPECT_NEAR(stripX(3), -1.92f, kNear);
+
+    findStrip(3)->setX(0.f);
+    stage.drag(kOnTheWall, -0.5f);
+    stage.wait(1.f);
+    EXPECT_EQ(stripX(3), 0.f) << "a later lock must not let a drag pull the strip away";
+}
+
+TEST(Tapping, SendsHerWalkingUnlessSomethingTakesTheTap) {
+    Stage stage;
+    enter(stage,
+          {.world =
+               R"({ "name": "pool", "tag": "water", "layer": 8, "at": [4, 0], "BoxCollider": { "size": [2, 2] } })"});
+    stage.tap({4.f, 0.f});
+    EXPECT_EQ(stage.timesPlayed("sceneSoundEff/shuihua"), 1);
+    controller().m_sysAction = true;
+    stage.tap({0.f, 0.f});
+    EXPECT_EQ(heroine().m_state, PlayState::idle);
+    EXPECT_FALSE(engine::findByName("tapTip"));
+
+    controller().m_sysAction = false;
+    stage.tap({-4.f, -3.f});
+    EXPECT_TRUE(engine::findByName("tapTip"));
+    stage.play("until at -4 -3.2");
+}
+
+}  // namespace
+}  // namespace tamsel

@@ -1,0 +1,195 @@
+#include "engine/animation.h"
+#include "level/meadow.h"
+#include "mechanisms/lights.h"
+
+namespace tamsel {
+namespace {
+
+TEST(SystemActions, RunOneListAtATime) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "rock", "tag": "gone" }, { "tag": "lift" })",
+           .config = R"("m_systemActionList": ["hide", "moveUp", "hide"], "m_systemActionTag": ["gone", "lift", "lift"],
+                               "m_systemActionValue": [0, 1.28], "m_system_2_ActionList": ["moveDown"],
+                               "m_system_2_ActionTag": ["lift"], "m_system_2_ActionValue": [-2.56])"});
+    mapData::m_instance->updateSystemAction(true);
+    stage.wait(0.7f);
+    EXPECT_TRUE(engine::findByName("rock") && controller().m_sysAction);
+    stage.wait(2.2f);
+    EXPECT_FALSE(engine::findByName("rock") || controller().m_sysAction);
+    EXPECT_NEAR(inView("lift").y(), 1.28f, kNear) << "the step without a value is skipped";
+
+    mapData::m_instance->updateSystemAction(false);
+    stage.wait(2.1f);
+    EXPECT_NEAR(inView("lift").y(), -1.28f, kNear);
+    for (int list = 2; list <= 4; ++list) mapData::m_instance->updateSystemAction(false);
+    EXPECT_TRUE(stage.claimLog("not systemaction..."));
+    EXPECT_FALSE(controller().m_sysAction);
+}
+
+TEST(SystemActions, AChangeOfWorldKeepsTheLockToItsEnd) {
+    Stage stage;
+    enter(stage,
+          {.config = R"("m_systemActionList": ["changeWorld1"], "m_systemActionTag": [""], "m_systemActionValue": [0])",
+           .otherWorlds = R"({ "name": "1", "children": [{ "name": "map1", "row": "333" },
+                                                                { "name": "heroPos", "at": [2, -1.92] }] })"});
+    mapData::m_instance->updateSystemAction(false);
+    stage.play("wait 0.1\nexpect not free\nuntil free\nexpect at 2 -1.92");
+}
+
+/// Two windows, at x = 0.96 and 2.88, over `arrows` on strip 3. The block starts at (0.96, 1.92).
+Meadow arrowProgram(std::string_view arrows, Vec2 lock) {
+    return {.world = fmt::format(R"({{ "name": "map2", "row": "." }},
+                {{ "name": "map3", "row": "3333333333", "on": {{ {} }} }},
+                {{ "name": "map4", "row": ".....1....", "on": {{ "5": {{ "use": "mechanism/arrow_block", "at": [0, 6.4] }} }} }},
+                {{ "name": "first", "use": "mechanism/arrow_window", "at": [0.96, -1.92] }},
+                {{ "name": "second", "use": "mechanism/arrow_window", "at": [2.88, -1.92] }},
+                {{ "use": "mechanism/arrow_lock", "at": [{}, {}] }})",
+                                 arrows, lock.x, lock.y),
+            .root = R"("arrorListData": { "m_arrows": [{ "m_curWorldArrowList": ["@first", "@second"] }] },)"};
+}
+
+TEST(ArrowProgram, StepsTheBlocksAndWinsOverTheLock) {
+    Stage stage;
+    defineBriefCutscene(stage, 64);
+    enter(stage,
+          arrowProgram(R"("4": { "use": "mechanism/arrow_left" }, "5": { "use": "mechanism/arrow_down" })",
+                       {-0.96f, 0.64f}),
+          23, 1);
+    mapData::m_instance->initMode_arrow();
+    stage.play("wait 0.1\nuntil free within 2");  // The second window is empty.
+    EXPECT_NEAR(inView("note").y(), 0.64f, kNear);
+
+    for (const NodeRef& block : engine::findAllByTag("note")) block->setY(1.92f);
+    stage.drag({0.f, -2.6f}, 1.92f);
+    mapData::m_instance->initMode_arrow();
+    stage.play("until cutscene 64 within 3");
+    EXPECT_NEAR(inView("note").x(), -0.96f, kNear) << "a step across 0 goes the whole way";
+    EXPECT_NEAR(engine::findAllByTag("note").back()->x(), 18.24f, kNear);
+}
+
+TEST(ArrowProgram, AMissGivesControlBack) {
+    Stage stage;
+    enter(stage,
+          arrowProgram(R"("5": { "use": "mechanism/arrow_up" }, "6": { "use": "mechanism/arrow_up" })", {-4.f, 0.f}),
+          23, 1);
+    mapData::m_instance->initMode_arrow();
+    stage.play("wait 2\nexpect not free\nuntil free within 1");
+    EXPECT_NEAR(inView("note").y(), 3.2f, kNear);
+}
+
+TEST(LinkedStrips, FollowHerWalkUntilANailHoldsOne) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": "..........4...." }, { "name": "map3", "row": "333333333333333" },
+                              { "use": "mechanism/nail", "at": [-2, -1.5] })",
+           .config = R"("m_curGameMode": "moveLinkMap", "mode_linkMapS": ["0/map2", "0/map3"],
+                               "linkMapModeSameDir": [true, false], "m_nailList": ["@nail"])"});
+    stage.play("drag 4 -1.5 2\ntap -4.4 -3.2\nwait 0.1\nuntil free");
+    EXPECT_NEAR(stripX(2), -2.f, 0.03f);
+    EXPECT_NEAR(stripX(3), 2.f, 0.03f);
+    stage.play("tap 4 -3.2\nwait 0.1\nuntil free");
+    EXPECT_NEAR(stripX(2), -4.88f, 0.05f);
+    EXPECT_NEAR(stripX(3), 4.88f, 0.05f);
+    EXPECT_TRUE(engine::probe({-9.5f, -2.5f}));
+}
+
+TEST(ColourLamps, TwoOfAColourOpenTheirDoorOnce) {
+    Stage stage;
+    // The wall on strip 2 hides one lamp of the three.
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": ".....6........." }, { "name": "map3", "row": "333333333333333", "on": {
+                      "5": { "use": "mechanism/red_lamp", "changeModeLight": { "m_id": 0 } },
+                      "8": { "use": "mechanism/blue_lamp", "changeModeLight": { "m_id": 1 } },
+                      "11": { "use": "mechanism/red_lamp", "changeModeLight": { "m_id": 2 } } } })",
+           .config = R"("m_curGameMode": "changeLight")"});
+    const auto lamps = engine::componentsByTag<changeModeLight>("changelight");
+    mapData::m_instance->changLightPos();
+    stage.play("wait 0.5\nexpect not free\nuntil free within 0.5");
+    EXPECT_NEAR(lamps.at(1)->node().x(), 5.12f, kNear);
+    EXPECT_NEAR(std::abs(lamps.at(4)->node().x() - 5.12f), data::kScreenW, kNear);
+    EXPECT_FALSE(progress().m_openDoors[0]);
+
+    stage.drag({-2.56f, 1.f}, 7.68f);
+    EXPECT_TRUE(progress().m_openDoors[0]);
+    stage.drag({5.12f, 1.f}, 0.4f);
+    EXPECT_EQ(stage.timesPlayed("sceneSoundEff/baoshizhengque"), 1);
+
+    for (const int red : {0, 2}) lamps.at(red)->node().setActive(false);
+    mapData::m_instance->changLightPos();
+    EXPECT_FALSE(controller().m_sysAction) << "there is nothing to swap";
+}
+
+TEST(RabbitHalves, JoinWhenADragLinesThemUp) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": ".......3.......", "on": { "7": { "use": "mechanism/rabbit_left" } } },
+                              { "name": "map3", "row": ".........3.....", "on": { "9": { "use": "mechanism/rabbit_right" } } })",
+           .config = R"("m_curGameMode": "pintu", "m_pintuTagName": ["rabbit"])"});
+    stage.drag({0.f, -2.6f}, 1.28f);
+    EXPECT_EQ(engine::findAllByTag("rabbit").size(), 4U);
+    stage.drag({1.28f, -2.6f}, 1.28f);
+    EXPECT_TRUE(engine::findAllByTag("rabbit").empty());
+    EXPECT_NEAR(inView("cinemaNpc_tuzi").x(), 2.56f, 0.05f);
+}
+
+TEST(TuneStrip, OpensItsDoorOnlyWhileTheTuneLinesUp) {
+    std::string markers, legend;
+    for (int index = 0; index < 8; ++index) {
+        const char* comma = index == 0 ? "" : ",";
+        markers += fmt::format(R"({}{{ "name": "{}", "at": [{}, -1.5] }})", comma, index, 1.28 * (index - 3));
+        legend += fmt::format(R"({}"{:c}": {{ "height": 4, "noteid": {{ "m_playNoteId": {} }} }})", comma, 'A' + index,
+                              index + 1);
+    }
+    Stage stage;
+    enter(stage,
+          {.world = fmt::format(R"({{ "name": "map2", "row": "...ABCDEFGH....", "legend": {{ {} }} }},
+                      {{ "name": "note", "children": [{}] }}, {{ "use": "mechanism/waking_eyes", "tag": "slidingdoor2" }})",
+                                legend, markers),
+           .config = R"("m_musicData_1": [1, 2, 3, 4, 5, 6, 7, 8], "m_musicData_4": [0, 0, 0, 0, 0, 0, 0, 0])"},
+          24, 1);
+    stage.drag({0.f, -1.5f}, 1.28f);
+    EXPECT_TRUE(controller().m_finishSmallGame1 && !controller().m_finishSmallGame2);
+    EXPECT_EQ(inView("slidingdoor2").get<Skeleton>()->animationName(), "open");
+    stage.drag({0.f, -1.5f}, 1.28f);
+    EXPECT_FALSE(controller().m_finishSmallGame1);
+    EXPECT_EQ(inView("slidingdoor2").get<Skeleton>()->animationName(), "guanbi");
+}
+
+TEST(Balance, MovesTheLiftsAndLocksOnlyWhileOneMoves) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": ".....N.N.......", "legend": { "N": { "height": 4, "tag": "note" } } },
+                      { "tag": "switch2", "children": [{ "name": "switch", "children": [
+                          { "name": "pointL0", "at": [-1.28, -1.5] }, { "name": "pointR0", "at": [1.28, -1.5] },
+                          { "name": "pointR1", "at": [1.28, -2] } ] }] },
+                      { "tag": "npc1" }, { "tag": "npc2" })"},
+          30);
+    controller().m_finishSmallGame1 = true;
+    stage.play("drag 0 -1.5 1.28\nexpect not free\nuntil free");
+    stage.tick();
+    EXPECT_NEAR(inView("npc1").y(), -2.56f, kNear);
+    EXPECT_NEAR(inView("npc2").y(), 2.56f, kNear);
+    inView("npc1").destroy();
+    stage.play("drag 1.28 -1.5 0.4\nexpect free");
+}
+
+TEST(ScaleMode, ADragGrowsThingsBetweenTheirBoundsAndTheySettle) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "333333333333333", "mapScale": {}, "on": {
+                      "7": { "use": "mechanism/growing_toadstool", "tag": "grows" },
+                      "9": { "use": "mechanism/stretching_plank", "tag": "widens", "at": [0, 5] } } })",
+                  .config = R"("m_curGameMode": "scaleModev2", "m_musicCount": 2)"});
+    stage.drag({-3.f, -2.6f}, 1.5f);
+    stage.tick();
+    EXPECT_NEAR(inView("grows").localScale().x, 2.f, kNear);
+    EXPECT_NEAR(inView("grows").at("road").worldScale().y, 1.f, kNear);
+    EXPECT_NEAR(inView("widens").localScale().x, 4.f / 3.f, kNear);
+    EXPECT_NEAR(inView("widens").get<Sprite>()->scale.y, 0.75f, kNear);
+    stage.drag({-3.f, -2.6f}, 3.84f);
+    stage.tick();
+    EXPECT_NEAR(inView("grows").localScale().y, 1.f, kNear) << "up to 3, and down again";
+}
+
+}  // namespace
+}  // namespace tamsel

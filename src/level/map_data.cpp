@@ -49,7 +49,6 @@ void mapData::fields(Fields& field) {
     field("m_musicData_4", m_musicData_4);
     field("m_musicCount", m_musicCount);
     field("m_curMusicId", m_curMusicId);
-    field("m_maxDropNoteCount", m_maxDropNoteCount);
     systemActionFields(field);
 }
 

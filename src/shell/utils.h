@@ -51,10 +51,8 @@ public:
     std::array<bool, 2> m_openDoors{};                    ///< The colour-light doors.
     std::array<int, 5> m_colorId{};                       ///< The lamps' colours.
 
-    // The sliding jigsaw's board. The lists hold one extra cell beyond each end; `_R` is the second board.
+    // The small map's board, in cells.
     int m_smallMapW = 0, m_smallMapH = 0;
-    float m_smallGameMapScreenW = 0.f, m_smallGameMapScreenH = 0.f, m_singleRectW = 0.f;
-    std::vector<float> m_lastListPosX, m_lastListPosY, m_lastListPosX_R, m_lastListPosY_R;
     int m_smallGameSortCount = 0;
 
     /// The size of the visible world. The screen is letterboxed, so it is the same in every window.

@@ -45,9 +45,8 @@ public:
     std::vector<int> m_musicData_1, m_musicData_2, m_musicData_3, m_musicData_4;
     int m_musicCount = 0;  ///< Tunes; also escape stages, and half-steps of growth for each tile dragged.
     int m_curMusicId = 0;
-    int m_index = 0, m_commonState = 0;
     int m_noteRockPosId = 0, m_curPlayNoteRockCount = 0;
-    int m_curPosid = 0;  ///< The next marker of the arrow program, or the next drop.
+    int m_curPosid = 0;  ///< The next marker of the arrow program.
 
     void fields(Fields& field) override;
     void start() override;

@@ -1,3 +1,4 @@
+#include "cutscenes/cutscene.h"
 #include "level/meadow.h"
 
 namespace tamsel {
@@ -132,6 +133,20 @@ TEST(Tapping, SendsHerWalkingUnlessSomethingTakesTheTap) {
     stage.tap({-4.f, -3.f});
     EXPECT_TRUE(engine::findByName("tapTip"));
     stage.play("until at -4 -3.2");
+}
+
+TEST(Dragging, AHandHintTakesOnlyTheDragThatItShows) {
+    Stage stage;
+    stage.define("cinema/cinema0.bytes", script::assemble("wait 60\n\nend", 0, {}));
+    enter(stage, {.world = R"({ "name": "map2", "row": "." }, { "name": "map3", "row": "444444444444444" },
+                              { "name": "hand", "tag": "door6" })"},
+          0, 0);
+    cinemaScene::m_instance->m_waitMoveHandAction = true;
+    stage.drag(kOnTheWall, 1.f);
+    EXPECT_TRUE(engine::findByName("hand"));
+    stage.drag(kOnTheWall, -0.5f);
+    stage.play("until not cutscene within 3\nexpect strip 3 -3.84\nuntil free");
+    EXPECT_FALSE(engine::findByName("hand"));
 }
 
 }  // namespace

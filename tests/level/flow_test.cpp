@@ -2,6 +2,7 @@
 #include "engine/renderer.h"
 #include "engine/runtime.h"
 #include "level/meadow.h"
+#include "mechanisms/lights.h"
 #include "shell/texts.h"
 
 namespace tamsel {
@@ -181,6 +182,29 @@ TEST(Cameras, ShakeAndSettleZoomWithinBoundsAndFollowAnElevator) {
     stage.wait(3.f);
     EXPECT_NEAR(controller().layer_camera->y(), 1.92f, 0.01f);
     EXPECT_EQ(controller().getMainCamera()->zoom, 2.f);
+}
+
+TEST(SubScenes, TheLampHallRemembersItsColoursAndHerDoor) {
+    const auto hall = [](std::string_view first, std::string_view second) {
+        return Meadow{
+            .world = fmt::format(
+                R"({{ "use": "mechanism/{}_lamp", "layer": 9, "at": [3, 0], "changeModeLight": {{ "m_id": 1 }} }},
+                                              {{ "use": "mechanism/{}_lamp", "layer": 9, "at": [-3, 0] }},
+                                              {{ "tag": "door2", "at": [5, -3.2] }})",
+                second, first)};
+    };
+    Stage stage;
+    stage.define("newMap/map5_2.json", Meadow{}.json());
+    stage.define("newMap/map5_3.json", hall("red", "red").json());
+    enter(stage, hall("blue", "yellow"), 5);
+    for (const int subScene : {2, 3}) {
+        controller().toChangeWorld(subScene);
+        stage.play(fmt::format("wait 2\nuntil level 5 {}\nuntil free", subScene));
+    }
+    stage.play("expect at 5 -3.2");
+    const auto lamps = engine::componentsByTag<changeModeLight>("changelight");
+    EXPECT_EQ(lamps.at(0)->m_doorTag, "door3");
+    EXPECT_EQ(lamps.at(1)->m_colorId, 2);
 }
 
 }  // namespace

@@ -8,11 +8,6 @@
 #include "shell/tools.h"
 
 namespace tamsel {
-namespace {
-
-constexpr float kLeastStep = 0.01f;
-
-}  // namespace
 
 Vec2 beside(const Node& body, WalkDir side, float distance) { return {body.x() + signOf(side) * distance, body.y()}; }
 
@@ -64,12 +59,10 @@ bool standOn(Node& body, const NodeRef& road, Carrier carrier) {
     return true;
 }
 
-float approach(float x, float target, float maxStep) { return Ctools::traceDest(x, target, 2, kLeastStep, maxStep); }
-
 bool walkTo(Node& body, float target, float maxStep) {
     const float x = approach(body.x(), target, maxStep);
     body.setX(x);
-    return std::abs(x - target) <= kLeastStep;
+    return arrived(x, target);
 }
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/data.h"
+#include "shell/tools.h"
 
 // How characters find the floor and keep to it.
 
@@ -33,9 +34,7 @@ void rideOn(Node& body, const Node& ground, Carrier carrier = Carrier::strip);
 /// Takes the road's height as well. Does nothing, and returns false, without a road.
 bool standOn(Node& body, const NodeRef& road, Carrier carrier = Carrier::strip);
 
-/// The next x on the way to `target`, at most `maxStep` on.
-float approach(float x, float target, float maxStep);
-/// Moves the body one such step, and says whether it has arrived.
+/// Moves the body at most `maxStep` towards `target`, and says whether it has arrived.
 bool walkTo(Node& body, float target, float maxStep);
 
 }  // namespace tamsel

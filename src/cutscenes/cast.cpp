@@ -40,10 +40,12 @@ void missing(std::string_view who) { throw engine::Error(fmt::format("m_human id
 
 Node& require(int human) { return require(tagOf(human)); }
 
-Node& require(std::string_view tag) {
-    const std::vector<NodeRef> found = onScreen(tag);
+Node& require(std::string_view tag) { return *requireAll(tag).front(); }
+
+std::vector<NodeRef> requireAll(std::string_view tag) {
+    std::vector<NodeRef> found = onScreen(tag);
     if (found.empty()) missing(tag);
-    return *found.front();
+    return found;
 }
 
 Node& heroine() { return player::m_instance->node(); }

@@ -30,6 +30,8 @@ std::vector<NodeRef> onScreen(std::string_view tag);
 /// For those that an event cannot do without.
 Node& require(int human);
 Node& require(std::string_view tag);
+/// All of the tag on screen; at least one.
+std::vector<NodeRef> requireAll(std::string_view tag);
 
 Node& heroine();
 /// The node that turns when the actor does. Empty for an object of no known class.

@@ -26,7 +26,9 @@ constexpr float kTalkDistance = data::m_showTipOffsetDic + 0.03f;
 
 bool opensInCloseUp(int id) { return id == CINEMA_CINEMAID_0 || id == CINEMA_CINEMAID_16; }
 
-bool opensFacingLeft(int id) { return id == CINEMA_CINEMAID_61 || id == CINEMA_CINEMAID_68 || id == CINEMA_CINEMAID_97; }
+bool opensFacingLeft(int id) {
+    return id == CINEMA_CINEMAID_61 || id == CINEMA_CINEMAID_68 || id == CINEMA_CINEMAID_97;
+}
 
 void markSeen(int id) {
     auto& seen = Utils::m_instance->m_saveCinmaState;
@@ -58,8 +60,7 @@ void cinemaScene::initCinema(int cinemaId) {
         showColorBack();
     }
     cinemaLogic();
-    if (cinemaId == CINEMA_CINEMAID_85)
-        meltCovers([] { Utils::m_instance->m_sceneActorSTimePause = false; });
+    if (cinemaId == CINEMA_CINEMAID_85) meltCovers([] { Utils::m_instance->m_sceneActorSTimePause = false; });
 }
 
 void cinemaScene::initCinema_fixHeroState(int cinemaId, Vec3 targetPos) {
@@ -84,7 +85,10 @@ bool cinemaScene::loadCinema(int cinemaId) {
     m_instance = this;
     Utils::m_instance->m_cinemaState = true;
     showDialog(false);
-    if (opensFacingLeft(cinemaId)) cast::artOf(cast::heroine())->setFlipped(true);
+    if (opensFacingLeft(cinemaId)) {
+        m_moveObj = cast::heroine();
+        player::m_instance->setIdleDir(WalkDir::left);
+    }
     return true;
 }
 

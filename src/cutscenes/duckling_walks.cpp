@@ -156,12 +156,12 @@ void cinemaScene::raiseSwan() {
 /// The story goes on while the two walk out of it.
 void cinemaScene::setOffWithSwan() {
     Node& swan = *m_tianer;
-    const bool arrived = stepWithSwan(m_moveObj->z());
-    if (arrived) targetMovePos.x = pastSwan(swan, *m_moveObj, 2.f);
+    const bool isThere = stepWithSwan(m_moveObj->z());
+    if (isThere) targetMovePos.x = pastSwan(swan, *m_moveObj, 2.f);
     cast::faceToward(*m_moveObj, targetMovePos.x);
     const Vec3 scale = swan.localScale();
     swan.setLocalScale({swan.x() < targetMovePos.x ? kSwanSize : -kSwanSize, scale.y, scale.z});
-    if (!arrived) return;
+    if (!isThere) return;
     ++m_state;
     releaseFrame();
 }

@@ -20,20 +20,20 @@ constexpr int kTowardCentre = -1, kToTheLeft = 0, kToTheRight = 1;
 /// An event that acts on the level alone, and the wait that follows it.
 struct TimedEvent {
     Code code;
-    void (*act)(int argument);
     float seconds;
+    void (*act)(int argument);
 };
 
 constexpr TimedEvent kTimedEvents[] = {
-    {Code::CHANGE_GAMEDATA, [](int) { changeGameData(); }, 0.1f},
-    {Code::SYSTEM_EVENT, [](int) { mapData::m_instance->updateSystemAction(false); }, 0.1f},
-    {Code::MAPMOVEACTION, [](int) { showMapAction(); }, 1.35f},
-    {Code::MAINCAMERMOVE, mainCameraMove, 3.01f},
-    {Code::CHAPTER1END_REWARD_OPENDOOR, [](int) { showChapte1EndAction(); }, 0.2f},
-    {Code::EVENT_PLAYSOUND, playSound, 0.5f},
-    {Code::EVENT_NPC_PLAYSOUND, playSound_npc, 1.f},
-    {Code::EVENT_ADDREWARD, [](int reward) { game::m_instance->addReward(reward, false); }, 0.5f},
-    {Code::ACTION_SHOW_AILISE, [](int) { showCinemaAilis(); }, 0.9f},
+    {Code::CHANGE_GAMEDATA, 0.1f, [](int) { changeGameData(); }},
+    {Code::SYSTEM_EVENT, 0.1f, [](int) { mapData::m_instance->updateSystemAction(false); }},
+    {Code::MAPMOVEACTION, 1.35f, [](int) { showMapAction(); }},
+    {Code::MAINCAMERMOVE, 3.01f, mainCameraMove},
+    {Code::CHAPTER1END_REWARD_OPENDOOR, 0.2f, [](int) { showChapte1EndAction(); }},
+    {Code::EVENT_PLAYSOUND, 0.5f, playSound},
+    {Code::EVENT_NPC_PLAYSOUND, 1.f, playSound_npc},
+    {Code::EVENT_ADDREWARD, 0.5f, [](int reward) { game::m_instance->addReward(reward, false); }},
+    {Code::ACTION_SHOW_AILISE, 0.9f, [](int) { showCinemaAilis(); }},
 };
 
 }  // namespace

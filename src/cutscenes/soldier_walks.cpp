@@ -23,10 +23,7 @@ std::vector<NodeRef> guards() {
     return found;
 }
 
-std::vector<NodeRef> guardsOnScreen() {
-    cast::require(data::CINEMA_NPC_SHIBINGK);
-    return cast::onScreen(data::CINEMA_NPC_SHIBINGK);
-}
+std::vector<NodeRef> guardsOnScreen() { return cast::requireAll(data::CINEMA_NPC_SHIBINGK); }
 
 void hideGuards() {
     for (const NodeRef& guard : guards()) guard->setActive(false);
@@ -34,11 +31,8 @@ void hideGuards() {
 
 std::vector<NodeRef> soldiers(int count) {
     std::vector<NodeRef> file;
-    for (int number = 1; number <= count; ++number) {
-        const std::string tag = fmt::format("{}{}", data::CINEMA_NPC_xibing, number);
-        cast::require(tag);
-        file.push_back(cast::onScreen(tag).back());
-    }
+    for (int number = 1; number <= count; ++number)
+        file.push_back(cast::requireAll(fmt::format("{}{}", data::CINEMA_NPC_xibing, number)).back());
     return file;
 }
 
@@ -93,7 +87,9 @@ void cinemaScene::foldCellDoors(float height, float delay) {
     if (!hasCell) return;
     const std::vector<NodeRef> doors = engine::findAllByTag(data::SWITCH_DOOR3);
     if (doors.empty()) cast::missing(data::SWITCH_DOOR3);
-    const auto fold = [&](Node& leaf) { return engine::tween(leaf).scaleY(height, 0.8f).ease(Ease::linear).delay(delay); };
+    const auto fold = [&](Node& leaf) {
+        return engine::tween(leaf).scaleY(height, 0.8f).ease(Ease::linear).delay(delay);
+    };
     for (const NodeRef& door : doors) {
         fold(door->at("Graphics/bottom"));
         const engine::Tween top = fold(door->at("Graphics/top"));

@@ -6,6 +6,7 @@
 #include "engine/fields.h"
 #include "heroine/player.h"
 #include "level/controller.h"
+#include "mechanisms/groups.h"
 #include "shell/audio.h"
 #include "shell/utils.h"
 
@@ -34,8 +35,7 @@ void cinemaLogic::step() {
     if (isAmong(kPlayedInSilence, m_cinemaId)) audionlogic::m_instance->StopMusic();
     Utils::m_instance->loadCinema(m_cinemaId);
     player::m_instance->setState(PlayState::idle);
-    for (const auto& trigger : engine::componentsByTag<cinemaLogic>(node().tag())) trigger->node().setActive(false);
-    node().setActive(false);
+    for (const auto& trigger : groupOf<cinemaLogic>(node())) trigger->node().setActive(false);
 }
 
 }  // namespace tamsel

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "characters/duck.h"
 #include "characters/npc.h"
 #include "characters/rabbit.h"
@@ -16,7 +14,6 @@ namespace tamsel {
 namespace {
 
 constexpr float walkSpeed = 1.f;  ///< Units per second, at a pace of 1.
-constexpr float kLeastStep = 0.01f;
 constexpr float kHundredths = 100.f;
 
 /// Anything else only slides along.
@@ -56,6 +53,8 @@ void cinemaScene::walkActor(int m_human, int dist) {
         cast::faceToward(walker, targetMovePos.x);
         cast::setClip(walker, limps ? "walk2" : data::action_walk);
     }
+    // Away from the edge, her arrow would lead through walls.
+    if (const auto her = walker.get<player>()) her->hideTip();
     m_actorMoveState = true;
 
     const bool passesBehindNest = m_curcinemaId == CinemaConstant::CINEMA_CINEMAID_8 && m_human == cast::kMotherDuck;
@@ -71,10 +70,10 @@ void cinemaScene::actorMove() {
     }
     const auto her = m_moveObj->get<player>();
     const float from = m_moveObj->x();
-    const bool arrived = stepTo(*m_moveObj, 1.f);
+    const bool isThere = stepTo(*m_moveObj, 1.f);
     const bool pullsStrips = her && inSubScene(16, 0);
     if (pullsStrips) her->linkMap((from - m_moveObj->x()) * kHundredths);
-    if (!arrived) return;
+    if (!isThere) return;
     m_actorMoveState = false;
     if (her) her->playAnimation(data::action_idle0);
     cinemaLogic();
@@ -111,9 +110,9 @@ void cinemaScene::endWalk() {
 bool cinemaScene::stepTo(Node& walker, float pace) const {
     // The least step would go on while time stands still.
     if (engine::frameTime() == 0.f) return false;
-    const float x = Ctools::traceDest(walker.x(), targetMovePos.x, 2, kLeastStep, walkSpeed * pace * engine::frameTime());
+    const float x = approach(walker.x(), targetMovePos.x, walkSpeed * pace * engine::frameTime());
     walker.setX(x);
-    return std::abs(x - targetMovePos.x) <= kLeastStep;
+    return arrived(x, targetMovePos.x);
 }
 
 bool cinemaScene::stepGroup(std::span<const NodeRef> group, float pace, std::string_view clip) const {
@@ -126,13 +125,13 @@ bool cinemaScene::stepGroup(std::span<const NodeRef> group, float pace, std::str
 
 bool cinemaScene::stepWithCompanion(float pace) const {
     const float from = m_moveObj->x();
-    const bool arrived = stepTo(*m_moveObj, pace);
+    const bool isThere = stepTo(*m_moveObj, pace);
     cast::setClip(*m_moveObj, data::action_walk);
     if (m_commonObj) {
         m_commonObj->setX(m_commonObj->x() + m_moveObj->x() - from);
         cast::setClip(*m_commonObj, data::action_walk);
     }
-    return arrived;
+    return isThere;
 }
 
 }  // namespace tamsel

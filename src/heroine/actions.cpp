@@ -85,7 +85,8 @@ void player::approachControl() {
         walkCoupledTo(x);
 
     if (!givesUpLongApproaches() || !(m_state == PlayState::getProp || m_commonState == approaching)) return;
-    if (std::abs(x - Utils::m_instance->m_toGetPropCurPos) > 1.f || std::abs(x) >= kHalfScreenW - offsetHeroW) setState(PlayState::idle);
+    if (std::abs(x - Utils::m_instance->m_toGetPropCurPos) > 1.f || std::abs(x) >= kHalfScreenW - offsetHeroW)
+        setState(PlayState::idle);
 }
 
 /// `lastStepX` is where this tick's step leads.
@@ -103,14 +104,16 @@ void player::reachObject(float lastStepX) {
 void player::finishReach() {
     constexpr int kFirstCake = CinemaConstant::CINEMA_CINEMAID_15;
     setState(PlayState::idle);
-    if (game::m_instance->m_curUsePropType != propKeyType::cake || Utils::m_instance->m_saveCinmaState[kFirstCake]) return;
+    if (game::m_instance->m_curUsePropType != propKeyType::cake || Utils::m_instance->m_saveCinmaState[kFirstCake])
+        return;
     Utils::m_instance->loadCinema(kFirstCake);
     playAnimation(data::action_idle0);
 }
 
 void player::finishUnlock() {
     game& level = *game::m_instance;
-    for (const auto& opened : engine::componentsByTag<door>(level.m_curOpenDoorTagId)) opened->showOpenLoceAction(kDoorOpeningDelay);
+    for (const auto& opened : engine::componentsByTag<door>(level.m_curOpenDoorTagId))
+        opened->showOpenLoceAction(kDoorOpeningDelay);
     if (level.m_doorCoutn > 0) return setState(PlayState::idle);
     level.m_showGameResult = true;
     setState(PlayState::win);
@@ -129,6 +132,7 @@ void player::deathControl() {
 }
 
 void player::finishDying() {
+    if (m_state != PlayState::died) return;  // She only acted it, in a cut-scene that has ended since.
     if (game::m_instance->m_gamestate == GameState::game_over || Utils::m_instance->m_cinemaState) return;
     m_state = PlayState::diedEnd;
     game::m_instance->setGameState(GameState::game_over, kResultDelay);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "shell/data.h"
@@ -9,15 +8,6 @@
 // What the heroine and her mirror image have in common when they move and idle.
 
 namespace tamsel {
-
-/// One tick's move towards `to`, of at most `stride`. It slows down over the last bit of the way.
-inline float approach(float from, float to, float stride, float leastStride = 0.01f) {
-    return Ctools::traceDest(from, to, 2, leastStride, stride);
-}
-
-inline constexpr float kArrivalDistance = 0.01f;
-
-inline bool arrived(float at, float goal) { return std::abs(at - goal) <= kArrivalDistance; }
 
 inline bool isTagged(const NodeRef& node, std::string_view tag) { return node && node->hasTag(tag); }
 inline bool isFloor(const NodeRef& node) { return isTagged(node, data::tag_road); }

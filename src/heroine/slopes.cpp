@@ -56,11 +56,12 @@ void player::strideAlong(const Node& slope) {
     face(!tapIsRight);
     const Vec2 span = spanOf(slope);
     const float length = std::hypot(span.x, span.y);
-    if (length == 0.f || std::abs(node().x() - m_taggetTPoint.x) <= kStopsWithin) return playAnimation(data::action_idle0);
+    if (length == 0.f || std::abs(node().x() - m_taggetTPoint.x) <= kStopsWithin)
+        return playAnimation(data::action_idle0);
 
     const float upwards = fallsToTheRight(slope) == tapIsRight ? -1.f : 1.f;
     const Vec2 along{heading() * std::abs(span.x), upwards * std::abs(span.y)};
-    node().setXY(Vec2(node().position()) + along * (stride() / length));
+    shift(along * (stride() / length));
     playAnimation(data::action_walk);
 }
 

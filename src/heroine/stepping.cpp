@@ -26,8 +26,6 @@ constexpr float kInFrontOfFloor = 0.1f;
 
 bool cutsceneRuns() { return Utils::m_instance->m_cinemaState && cinemaScene::m_instance; }
 
-bool isOpening(int cinemaId) { return cinemaId == CinemaConstant::CINEMA_CINEMAID_0 || cinemaId == CinemaConstant::CINEMA_CINEMAID_85; }
-
 bool stripsAreSwapping() { return onLevel(31) && game::m_instance->m_changeMapLayer; }
 
 /// On this level she climbs down faster than linked strips would follow at her walking pace.
@@ -55,7 +53,7 @@ void player::step() {
 bool player::isHeld() {
     if (game::m_instance->m_gamePause || Utils::m_instance->m_rePlayGame) return true;
     if (cutsceneRuns()) {
-        if (isOpening(cinemaScene::m_instance->m_curcinemaId)) node().setZ(kOpeningZ);
+        if (CinemaConstant::isOpening(cinemaScene::m_instance->m_curcinemaId)) node().setZ(kOpeningZ);
         return true;
     }
     if (!game::m_instance->m_dragMap) return false;
@@ -77,7 +75,9 @@ void player::waitOutDrag() {
 
 /// These states start their clip once and wait for its event, which never comes if a cut-scene played another.
 void player::leaveInterruptedClip() {
-    const auto lost = [this](PlayState state, std::string_view clip) { return m_state == state && !m_animator->isPlaying(clip); };
+    const auto lost = [this](PlayState state, std::string_view clip) {
+        return m_state == state && !m_animator->isPlaying(clip);
+    };
     if ((lost(PlayState::climbup, data::action_climbup) && lost(PlayState::climbup, data::action_tojump)) ||
         lost(PlayState::climbdown, data::action_climbdown) || lost(PlayState::tuidaoEnd, data::action_tuidaoZEnd))
         setState(PlayState::idle);
@@ -135,7 +135,8 @@ void player::pressPlate() {
 
 /// Keeps her on the floor that is not being swapped. Returns whether she has any floor.
 bool player::rideStripSwap() {
-    const NodeRef swapped = game::m_instance->layer_map->find(fmt::format("data/0/map{}", mapData::m_instance->m_musicCount));
+    const NodeRef swapped =
+        game::m_instance->layer_map->find(fmt::format("data/0/map{}", mapData::m_instance->m_musicCount));
     bool onFloor = false;
     float y = 0.f;
     for (const Node* hit : engine::probeAll(node().position())) {
@@ -157,7 +158,8 @@ bool player::catchByStealthEnemy() {
     if (m_state == PlayState::died || m_state == PlayState::squat) return false;
     if (!isTagged(probeAbove(m_isGrounded ? data::roadBoxColHalfH : -0.1f), data::tag_enemy)) return false;
 
-    for (const auto& sight : engine::componentsByTag<engine::PolygonCollider>(data::tag_enemy)) sight->setEnabled(false);
+    for (const auto& sight : engine::componentsByTag<engine::PolygonCollider>(data::tag_enemy))
+        sight->setEnabled(false);
     setState(PlayState::died);
     return true;
 }

@@ -22,7 +22,8 @@ bool isCovered(const Node& owner, float height) {
 }
 
 Vec3 tipUserPosition(bool servesMirror) {
-    return servesMirror && mirrorHeroineUsesTips() ? game::m_instance->mirrPlayerPos() : player::m_instance->node().position();
+    return servesMirror && mirrorHeroineUsesTips() ? game::m_instance->mirrPlayerPos()
+                                                   : player::m_instance->node().position();
 }
 
 void TipOffer::fields(Fields& field) {
@@ -32,6 +33,7 @@ void TipOffer::fields(Fields& field) {
 
 void TipOffer::measure(const Node& owner) {
     const Ref<BoxCollider> box = owner.get<BoxCollider>();
+    if (!box) return;
     m_boxCollider2d = box->size();
     box->setEnabled(false);
 }
@@ -56,7 +58,8 @@ bool TipOffer::paused(TipPause pause) {
 }
 
 bool TipOffer::inReach(const Node& owner, float reachY, bool servesMirror) const {
-    return player::m_instance && Ctools::OnColliderHit(owner.position(), tipUserPosition(servesMirror), m_boxCollider2d.x * 0.5f, reachY);
+    return player::m_instance &&
+           Ctools::OnColliderHit(owner.position(), tipUserPosition(servesMirror), m_boxCollider2d.x * 0.5f, reachY);
 }
 
 bool TipOffer::show(Component& owner, TipType type, float height) {

@@ -37,7 +37,7 @@ public:
 
     /// Reads "m_tipIcon" and "m_tipOffsetPosH".
     void fields(Fields& field);
-    /// Takes the size of the owner's box collider and switches it off, so that no probe hits it.
+    /// Takes the size of the owner's box collider, if it has one, and switches it off, so that no probe hits it.
     void measure(const Node& owner);
 
     /// The whole common rule, for one tick.

@@ -37,4 +37,13 @@ public:
     }
 };
 
+inline constexpr float kArrivalDistance = 0.01f;
+
+/// One tick's move towards `to`, of at most `stride`. It slows down over the last bit of the way.
+inline float approach(float from, float to, float stride, float leastStride = kArrivalDistance) {
+    return Ctools::traceDest(from, to, 2, leastStride, stride);
+}
+
+inline bool arrived(float at, float goal) { return std::abs(at - goal) <= kArrivalDistance; }
+
 }  // namespace tamsel

@@ -16,10 +16,7 @@ namespace {
 constexpr float kLayerZ = -15.f;
 constexpr float kCinemaZ = -30.f;
 
-/// The two cut-scenes that open the game. They start whatever else is going on, and pose the heroine themselves.
-bool isOpening(int cinemaid) {
-    return cinemaid == CinemaConstant::CINEMA_CINEMAID_0 || cinemaid == CinemaConstant::CINEMA_CINEMAID_85;
-}
+using CinemaConstant::isOpening;
 
 template <class Cache, class Loader>
 auto loadCached(Cache& cache, std::string_view name, Loader load) {

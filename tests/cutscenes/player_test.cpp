@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "assembler/assembler.h"
 #include "cutscenes/actor.h"
 #include "engine/label.h"
+#include "engine/runtime.h"
 #include "shell/audio.h"
 #include "theatre.h"
 
@@ -69,10 +72,11 @@ TEST(CutscenePlayer, AnAdvanceFromInsideAFrameWaitsForItsEnd) {
 }
 
 TEST(CutscenePlayer, GoesOnWithoutWhateverIsMissing) {
-    for (const char* event : {"tuzi feels sad", "tuzi walks 1", "tuzi turns left", "yanze acts fall", "close-up on tuzi",
-                              "door appears", "the rabbit hops on", "the guards eat the cake", "the guards march off",
-                              "the farmyard leaves", "the granny takes the duckling", "the swan comes",
-                              "the companion greets her", "the soldiers file out", "the soldiers break the ice"}) {
+    for (const char* event :
+         {"tuzi feels sad", "tuzi walks 1", "tuzi turns left", "yanze acts fall", "close-up on tuzi", "door appears",
+          "the rabbit hops on", "the guards eat the cake", "the guards march off", "the farmyard leaves",
+          "the granny takes the duckling", "the swan comes", "the companion greets her", "the soldiers file out",
+          "the soldiers break the ice"}) {
         SCOPED_TRACE(event);
         Theatre theatre({.level = 4});
         EXPECT_LT(theatre.time(event), 0.7f);
@@ -91,11 +95,21 @@ TEST(CutscenePlayer, AMissingActorLeavesTheCueToAnotherEvent) {
 
 TEST(CutscenePlayer, SkipsNumbersOutOfRange) {
     Theatre theatre;
-    beginRaw(theatre, {{1, 0, 8, 127, 0}, {1, 0, 120, 0, 1}, {1, 32, 1, 0, 0, 0}, {1, 59, -1, -1, -1, -1}, {1, 22, 8, 99},
-                       {1, 25, 120, 0, 0, 0, 1, 0}, {1, 53, 0, 0, 1, 0}, {1, 44}, {1, 17, 0}}, 999);
+    beginRaw(theatre,
+             {{1, 0, 8, 127, 0},
+              {1, 0, 120, 0, 1},
+              {1, 32, 1, 0, 0, 0},
+              {1, 59, -1, -1, -1, -1},
+              {1, 22, 8, 99},
+              {1, 25, 120, 0, 0, 0, 1, 0},
+              {1, 53, 0, 0, 1, 0},
+              {1, 44},
+              {1, 17, 0}},
+             999);
     EXPECT_TRUE(theatre.until([] { return !Theatre::running(); }, 2.f));
     EXPECT_TRUE(theatre.claimLog("id 999 is out of range"));
-    for (const int frame : {0, 1, 2, 3, 4, 5, 7}) EXPECT_TRUE(theatre.claimLog("frame " + std::to_string(frame))) << frame;
+    for (const int frame : {0, 1, 2, 3, 4, 5, 7})
+        EXPECT_TRUE(theatre.claimLog("frame " + std::to_string(frame))) << frame;
     EXPECT_TRUE(theatre.claimLog("256"));
 }
 
@@ -119,6 +133,43 @@ TEST(CutscenePlayer, TheHeroineStepsBackBeforeTheFirstFrame) {
     theatre.tick();
     EXPECT_EQ(Theatre::frame(), 1);
     EXPECT_FALSE(heroine().graphicsRoot->flipped());
+}
+
+TEST(CutscenePlayer, WalkingTheHeroineWithdrawsHerEdgeArrow) {
+    Theatre theatre;
+    theatre.play("tap -9.2 -2.2 \n wait 5");
+    ASSERT_TRUE(heroine().m_showWalkAction);
+    theatre.time("hero walks 2");
+    EXPECT_EQ(heroine().m_tipState, PlayTipState::none);
+}
+
+TEST(CutscenePlayer, AWalkStandsStillWithTimeAndIsSkippedWhenItsWalkerGoes) {
+    Theatre theatre({{kOwl}});
+    theatre.begin("zhizhe walks 5\n\nend");
+    engine::setTimeScale(0.f);
+    const float x = actor("zhizhe").x();
+    theatre.tick(10);
+    EXPECT_EQ(actor("zhizhe").x(), x);
+    engine::setTimeScale(1.f);
+    actor("zhizhe").destroy();
+    theatre.play("until not cutscene within 0.5");
+    EXPECT_TRUE(theatre.claimLog("m_human id error!..."));
+}
+
+TEST(CutscenePlayer, SomeIdsOpenWithTheHeroineFacingLeft) {
+    for (const int id : {60, 61}) {
+        Theatre theatre;
+        heroine().setIdleDir(WalkDir::right);
+        theatre.conclude(id);
+        EXPECT_EQ(heroine().graphicsRoot->flipped(), id == 61);
+    }
+}
+
+TEST(CutscenePlayer, AFallActedJustBeforeTheWinDoesNotLoseTheLevel) {
+    Theatre theatre;
+    theatre.begin("wait 0\n\na shot rings out\n\nwin");
+    const Ref<player> her = heroine();
+    EXPECT_FALSE(theatre.until([&] { return her && her->m_state == PlayState::diedEnd; }, 1.5f));
 }
 
 TEST(CutscenePlayer, TheCoversMeltAndTheSceneWakes) {
@@ -166,8 +217,8 @@ TEST(Bubbles, SpeakerRowAndLevelSetThePlaceAndTheVoice) {
         std::string voice;
     };
     const Case cases[] = {
-        {"shuwang", "35", 16, 1, {0.f, 1.28f}, "pukek1"},      {"shuwang", "22", 17, 1, {0.1f, 2.56f}, "shuwang"},
-        {"chuanzhang", "22", 1, 1, {-0.25f, 0.2f}, "duihua1"}, {"chouxiaoya", "yes", 1, 1, {0.f, -1.6f}, "xiaoyazi"},
+        {"shuwang", "35", 16, 1, {0.f, 1.28f}, "pukek1"},         {"shuwang", "22", 17, 1, {0.1f, 2.56f}, "shuwang"},
+        {"chuanzhang", "22", 1, 1, {-0.25f, 0.2f}, "duihua1"},    {"chouxiaoya", "yes", 1, 1, {0.f, -1.6f}, "xiaoyazi"},
         {"shitouguai", "yes", 7, 1, {0.f, 0.625f}, "xiaoguaiwu"}, {"shitouguai", "yes", 3, 2, {}, "xiaolaoshu"},
     };
     for (const Case& row : cases) {
@@ -208,6 +259,12 @@ TEST(CinemaNpc, OffersItsTalkAgainAfterEachOne) {
         theatre.play("until tip \n wait 0.5 \n tap tip \n until cutscene 5 \n wait 0.5 \n expect not tip \n read");
 }
 
+TEST(CinemaNpc, NeedsNoBoxToStartHidden) {
+    Theatre theatre({{placed("cast/zhizhe", "cinemaNpc_zhizhe", 2.f,
+                             R"("BoxCollider": null, "cinemaNpc": { "m_loadingShow": false })")}});
+    EXPECT_FALSE(actor("zhizhe").at("Graphics").active());
+}
+
 TEST(CinemaNpc, HiddenInACutsceneRegainsItsWidthOutsideOne) {
     Theatre theatre({{kOwl}});
     cinemaNpc& owl = *actor("zhizhe").get<cinemaNpc>();
@@ -227,8 +284,17 @@ TEST(FloorTrigger, FiresOnceForItsGroupAndMayStopTheMusic) {
     Theatre theatre({{trigger("npc1", 0.f, 59), trigger("npc1", 2.f, 59)}});
     theatre.write("wait 1\n\nend", 59);
     ASSERT_TRUE(audionlogic::m_instance->m_audio_music->isPlaying());
-    theatre.play("tap 4 -2.2 \n until cutscene 59 \n expect at -0.1 -2.56 \n until free \n tap 4 -2.2 \n until at 4 -2.56");
+    theatre.play(
+        "tap 4 -2.2 \n until cutscene 59 \n expect at -0.1 -2.56 \n until free \n tap 4 -2.2 \n until at 4 -2.56");
     EXPECT_FALSE(audionlogic::m_instance->m_audio_music->isPlaying());
+}
+
+TEST(FloorTrigger, UntaggedOnesFireEachForItself) {
+    Theatre theatre({{trigger("Untagged", 0.f, 11), trigger("Untagged", 2.f, 12)}});
+    for (const int id : {11, 12}) {
+        theatre.write("wait 1\n\nend", id);
+        theatre.play(fmt::format("tap 4 -2.2 \n until cutscene {} within 3 \n until free", id));
+    }
 }
 
 TEST(FloorTrigger, OnlyOpeningsAreSkippedOnAReplay) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation.h"
+#include "engine/collider.h"
 #include "heroine/playground.h"
 
 namespace tamsel {
@@ -18,7 +19,9 @@ TEST(Fate, FallingOutOfTheWorldLosesAndDeathIsFinal) {
 }
 
 TEST(Fate, WaterDrownsHerWithASplash) {
-    Playground stage({.row = "33333333...3333", .others = R"({ "tag": "water", "at": [2.56, -4.8, 3], "BoxCollider": { "size": [3.84, 2] } })", .height = 3});
+    Playground stage({.row = "33333333...3333",
+                      .others = R"({ "tag": "water", "at": [2.56, -4.8, 3], "BoxCollider": { "size": [3.84, 2] } })",
+                      .height = 3});
     stage.sendTo(9, 3);
     ASSERT_TRUE(stage.reaches(died));
     EXPECT_NEAR(stage.feet().y, -3.8f, 0.15f);
@@ -77,6 +80,29 @@ TEST(Fate, ACutsceneThatTakesHerClipLeavesHerFree) {
         stage.play("until not cutscene\nuntil free within 1");
         stage.walkTo(7, 2);
         EXPECT_TRUE(stage.standsAt(7, 2));
+    }
+}
+
+TEST(Fate, ACutsceneWhileSheGetsUpLeavesHerFree) {
+    Playground stage;
+    stage.defineCutscene(12, 0.5f);
+    stage.heroine().setActionPos(spot(8, 2));
+    stage.heroine().setState(yun);
+    ASSERT_TRUE(stage.reaches(tuidaoEnd));
+    Utils::m_instance->loadCinema(12);
+    stage.play("until not cutscene\nuntil free within 1");
+}
+
+TEST(Fate, AStealthEnemysSightCatchesHerOnlyInItsMode) {
+    for (const bool stealth : {true, false}) {
+        Playground stage(
+            {.others =
+                 R"({ "tag": "enemy", "at": [2.56, -3, -1], "PolygonCollider": { "points": [[0, 0], [1, 0], [0, 0.1]] } })",
+             .map = stealth ? R"("m_curGameMode": "qianxing")" : ""});
+        stage.sendTo(11, 2);
+        stage.wait(2.f);
+        EXPECT_EQ(stage.heroine().m_state == died, stealth);
+        EXPECT_EQ(engine::findByTag("enemy")->get<engine::PolygonCollider>()->enabled(), !stealth);
     }
 }
 

@@ -30,8 +30,10 @@ TEST(Tips, ATipShowsInReachAndBringsHerToTakeThePropWithItsTwin) {
 }
 
 TEST(Tips, AStripInFrontHidesTheTip) {
-    Playground stage({.row = "222222222422222", .others = R"({ "name": "map2", "row": "222222222222222",
-        "on": { "9": { "use": "prop/apple", "tag": "prop2", "BoxCollider": { "size": [3, 1.2] } } } })", .column = 8});
+    Playground stage({.row = "222222222422222",
+                      .others = R"({ "name": "map2", "row": "222222222222222",
+        "on": { "9": { "use": "prop/apple", "tag": "prop2", "BoxCollider": { "size": [3, 1.2] } } } })",
+                      .column = 8});
     stage.play("wait 0.5\nexpect not tip");
     onScreenProp("prop2").node().setX(spot(8, 2).x);
     stage.play("until tip within 2");
@@ -76,6 +78,15 @@ TEST(Tips, AGrantedPropRepeatsNeitherAFinishedUseNorABrokenOffOne) {
     }
 }
 
+TEST(Tips, AUseThatGivesHerNothingToDoLeavesHerIdle) {
+    Playground stage(kKeyAtHand);
+    int uses = 0;
+    stage.controller().toGetProp(
+        onScreenProp("prop2").node(), [&] { ++uses; }, false);
+    EXPECT_THAT(stage.settle(), testing::ElementsAre(PlayState::toGetProp, PlayState::idle));
+    EXPECT_EQ(uses, 1);
+}
+
 TEST(Props, CakeAndPotionChangeHerSizeOneStepAtATime) {
     Playground stage({.strip = R"("on": { "7": { "use": "prop/cake" }, "9": { "use": "prop/drug" } })"});
     stage.defineCutscene(15, 0.5f);
@@ -96,7 +107,9 @@ TEST(Props, CakeAndPotionChangeHerSizeOneStepAtATime) {
 TEST(Props, SwappingTheBooksIntoOrderEndsTheShelf) {
     Playground stage({.strip = R"("on": {
         "7": { "use": "prop/book2", "tag": "slidingdoor1", "noteid": { "m_playNoteId": 3 } },
-        "9": { "use": "prop/book1", "tag": "slidingdoor2", "noteid": { "m_playNoteId": 2 } } })", .level = 29, .subScene = 1});
+        "9": { "use": "prop/book1", "tag": "slidingdoor2", "noteid": { "m_playNoteId": 2 } } })",
+                      .level = 29,
+                      .subScene = 1});
     stage.defineCutscene(126, 0.5f);
     stage.useTip();
     stage.play("expect carries book2\nexpect not carries book3");
@@ -112,8 +125,9 @@ TEST(Props, TheBarShowsEachItemsOwnIcon) {
     Stage stage;
     stage.startServices();
     propTipUi& slot = *stage.spawn(R"({ "use": "switch/propuitip" })").get<propTipUi>();
-    const std::pair<propKeyType, int> icons[] = {{propKeyType::doorkey, 0}, {propKeyType::prop7, 6}, {propKeyType::egg2, 14}, {propKeyType::egg3, 13},
-        {propKeyType::hua, 20}, {propKeyType::book6, 26}, {propKeyType::pintu3, 30}, {propKeyType::boshiBook3, 32}};
+    const std::pair<propKeyType, int> icons[] = {
+        {propKeyType::doorkey, 0}, {propKeyType::prop7, 6},  {propKeyType::egg2, 14},   {propKeyType::egg3, 13},
+        {propKeyType::hua, 20},    {propKeyType::book6, 26}, {propKeyType::pintu3, 30}, {propKeyType::boshiBook3, 32}};
     for (const auto& icon : icons) {
         slot.setSpriteId(icon.first);
         EXPECT_EQ(slot.m_icon->spriteId(), icon.second);
@@ -123,7 +137,8 @@ TEST(Props, TheBarShowsEachItemsOwnIcon) {
 TEST(Props, AWantedItemsBubbleCallsBackAndGoes) {
     Playground stage;
     bool closed = false;
-    stage.controller().addPropTip(stage.heroine().node(), [&] { closed = true; }, propKeyType::prop3);
+    stage.controller().addPropTip(
+        stage.heroine().node(), [&] { closed = true; }, propKeyType::prop3);
     stage.wait(2.4f);
     const Ref<propTip> bubble = stage.heroine().node().getInChildren<propTip>();
     EXPECT_EQ(bubble->m_data->at("icon").get<Sprite>()->spriteId(), 2);
@@ -134,7 +149,8 @@ TEST(Props, AWantedItemsBubbleCallsBackAndGoes) {
 }
 
 TEST(Rewards, ACollectedRewardGoesWithItsTwinAndNeverReturns) {
-    Playground stage({.strip = R"("on": { "7": { "use": "prop/reward", "tag": "reward1", "vars": { "reward": 12 } } })"});
+    Playground stage(
+        {.strip = R"("on": { "7": { "use": "prop/reward", "tag": "reward1", "vars": { "reward": 12 } } })"});
     stage.play("until tip\ntap tip\nuntil reward 12 within 2");
     EXPECT_TRUE(engine::findAllByTag("reward1").empty());
     engine::loadScene("game");
@@ -144,7 +160,9 @@ TEST(Rewards, ACollectedRewardGoesWithItsTwinAndNeverReturns) {
 }
 
 TEST(Rewards, AnUntaggedOneWithABadIdIsLoggedAndRemovesOnlyItself) {
-    Playground stage({.strip = R"("on": { "7": { "name": "bad", "use": "prop/reward", "vars": { "reward": 100 } }, "10": { "name": "good", "use": "prop/reward" } })"});
+    Playground stage(
+        {.strip =
+             R"("on": { "7": { "name": "bad", "use": "prop/reward", "vars": { "reward": 100 } }, "10": { "name": "good", "use": "prop/reward" } })"});
     stage.play("until tip\ntap tip");
     stage.wait(1.f);
     EXPECT_TRUE(stage.claimLog("reward data error!!!..."));
@@ -154,7 +172,8 @@ TEST(Rewards, AnUntaggedOneWithABadIdIsLoggedAndRemovesOnlyItself) {
 const char* const kCliffBehind = R"({ "name": "map2", "row": "......5555....." })";
 
 TEST(Ladders, LeadUpToAFloorAndDownAgain) {
-    Playground stage({.strip = R"("on": { "7": { "use": "mechanism/ladder_3" } })", .others = kCliffBehind, .column = 6.7f});
+    Playground stage(
+        {.strip = R"("on": { "7": { "use": "mechanism/ladder_3" } })", .others = kCliffBehind, .column = 6.7f});
     for (const float height : {5.f, 2.f}) {
         stage.play("until tip within 2\ntap tip");
         EXPECT_THAT(stage.settle(), testing::Contains(PlayState::climpLadder));
@@ -163,7 +182,8 @@ TEST(Ladders, LeadUpToAFloorAndDownAgain) {
 }
 
 TEST(Ladders, ATelescopicOneOffersTheClimbOnceItReachesTheFloor) {
-    Playground stage({.strip = R"("on": { "7": { "use": "mechanism/telescopic_ladder" } })", .others = R"({ "name": "map2", "row": "......6666....." })"});
+    Playground stage({.strip = R"("on": { "7": { "use": "mechanism/telescopic_ladder" } })",
+                      .others = R"({ "name": "map2", "row": "......6666....." })"});
     stage.play("wait 0.5\nexpect not tip");
     moveLadder& telescope = *engine::probe(spot(7, 3))->get<moveLadder>();
     telescope.changeState(0.f, 2.56f, WalkDir::down);

@@ -39,13 +39,16 @@ TEST(Walking, ClimbsHopsOrRefusesAStepByHerSize) {
         float rise;  // Tiles.
         std::vector<PlayState> states;
     };
-    const std::vector climbs{walk, climbup, walk, idle}, hops{walk, climbup, jump, fall, walk, idle}, refuses{walk, unknow, idle};
-    const Case cases[] = {{PlayerBodyState::normal, 1.f, climbs}, {PlayerBodyState::normal, 0.5f, hops}, {PlayerBodyState::normal, 1.06f, refuses},
-                          {PlayerBodyState::big, 1.06f, hops}, {PlayerBodyState::big, 1.1f, refuses},
-                          {PlayerBodyState::small, 0.5f, hops}, {PlayerBodyState::small, 0.55f, refuses}};
+    const std::vector climbs{walk, climbup, walk, idle}, hops{walk, climbup, jump, fall, walk, idle},
+        refuses{walk, unknow, idle};
+    const Case cases[] = {{PlayerBodyState::normal, 1.f, climbs},    {PlayerBodyState::normal, 0.5f, hops},
+                          {PlayerBodyState::normal, 1.06f, refuses}, {PlayerBodyState::big, 1.06f, hops},
+                          {PlayerBodyState::big, 1.1f, refuses},     {PlayerBodyState::small, 0.5f, hops},
+                          {PlayerBodyState::small, 0.55f, refuses}};
     for (const Case& step : cases) {
         SCOPED_TRACE(fmt::format("size {}, rise {}", static_cast<int>(step.size), step.rise));
-        Playground stage({.row = "22222222SSSSSSS", .strip = fmt::format(R"("legend": {{ "S": {{ "height": {} }} }})", 2.f + step.rise)});
+        Playground stage({.row = "22222222SSSSSSS",
+                          .strip = fmt::format(R"("legend": {{ "S": {{ "height": {} }} }})", 2.f + step.rise)});
         stage.heroine().setBodyState(step.size);
         EXPECT_EQ(stage.walkTo(10, 2.f + step.rise), step.states);
         EXPECT_EQ(static_cast<bool>(stage.standsAt(10, 2.f + step.rise)), step.states != refuses);
@@ -103,7 +106,9 @@ TEST(Walking, MakesADetourToTheEndOfALedgeWithinTheMapsLimit) {
 }
 
 TEST(Walking, TakesSlopesBothWaysAndCanRestOnThem) {
-    Playground stage({.row = "222U-3333D-2222", .strip = R"("legend": { "U": { "height": 2, "to": 3 }, "D": { "height": 3, "to": 2 } })", .column = 1});
+    Playground stage({.row = "222U-3333D-2222",
+                      .strip = R"("legend": { "U": { "height": 2, "to": 3 }, "D": { "height": 3, "to": 2 } })",
+                      .column = 1});
     for (const Vec2 goal : {Vec2(7, 3), Vec2(12, 2), Vec2(7, 3), Vec2(1, 2)}) {
         const auto states = stage.walkTo(goal.x, goal.y);
         EXPECT_THAT(states, Contains(walk_slope));
@@ -120,8 +125,10 @@ TEST(Walking, TakesSlopesBothWaysAndCanRestOnThem) {
 }
 
 TEST(Walking, LinkedStripsMoveAgainstHerStepsAndThroughAClimb) {
-    Playground stage({.row = "222222223333333", .others = R"({ "name": "map2", "row": "1..1..1..1..1.1" })",
-                      .map = R"("m_curGameMode": "moveLinkMap", "mode_linkMapS": ["0/map2"], "linkMapModeSameDir": [true])"});
+    Playground stage(
+        {.row = "222222223333333",
+         .others = R"({ "name": "map2", "row": "1..1..1..1..1.1" })",
+         .map = R"("m_curGameMode": "moveLinkMap", "mode_linkMapS": ["0/map2"], "linkMapModeSameDir": [true])"});
     stage.walkTo(10, 3);
     // The climb shifts the strip by two strides more than it shifts her.
     EXPECT_NEAR(findStrip(2)->x(), -stage.feet().x - 2 * 0.033f, 0.002f);
@@ -151,6 +158,19 @@ TEST(ScreenEdge, NoArrowWithoutFloorBeyondOrOnAClosedLevel) {
         stage.walkTo(-0.2f, 2);
         EXPECT_EQ(stage.heroine().m_tipState, PlayTipState::none);
     }
+}
+
+TEST(ScreenEdge, ALadderWithdrawsTheArrow) {
+    Playground stage({.strip = R"("on": { "14": { "use": "mechanism/ladder_3" } })",
+                      .others = R"({ "name": "map2", "row": "............555" })",
+                      .column = 13});
+    stage.walkTo(14.2f, 2);
+    ASSERT_TRUE(stage.heroine().m_showWalkAction);
+    stage.wait(0.5f);
+    stage.tap(spot(14, 3.1f));
+    stage.settle();
+    EXPECT_TRUE(stage.standsAt(14, 5));
+    EXPECT_FALSE(stage.heroine().m_showWalkAction);
 }
 
 TEST(ScreenEdge, ADragOnTheWayDoesNotTurnHerRound) {

@@ -15,6 +15,7 @@
 #include "level/pairing.h"
 #include "level/strips.h"
 #include "level/twins.h"
+#include "mechanisms/rock.h"
 #include "shell/current_level.h"
 
 namespace tamsel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanisms/rock.h"
+#include "level/twins.h"
 
 namespace tamsel {
 

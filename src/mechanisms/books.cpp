@@ -12,6 +12,7 @@
 #include "heroine/player.h"
 #include "level/controller.h"
 #include "level/map_data.h"
+#include "mechanisms/uses.h"
 #include "shell/tools.h"
 #include "shell/utils.h"
 
@@ -19,7 +20,7 @@ namespace tamsel {
 namespace {
 
 constexpr float kHalfTurnSeconds = 0.5f, kSecondHalfDelay = 0.51f;
-constexpr float kSheetDepth = 2.f, kSmallSheetDepth = 0.2f;  // Between one sheet and the next.
+constexpr float kSheetDepth = 2.f, kSmallSheetDepth = 0.2f;  ///< Between one sheet and the next.
 constexpr int kPageWithoutLinkedStrips = 2, kEndingPage = 3;
 constexpr int kEndingSprite = 140;
 constexpr int kSpritesPerTurn = 2;
@@ -46,10 +47,6 @@ void arrange(const Node& book, const Depths& depths) {
 /// A row that the table lacks leaves the depths as they are.
 void arrange(const Node& book, std::span<const Depths> table, int row) {
     if (row >= 0 && row < std::ssize(table)) arrange(book, table[static_cast<std::size_t>(row)]);
-}
-
-void showSprite(const NodeRef& picture, int id) {
-    if (const Ref<Sprite> sprite = picture ? picture->get<Sprite>() : nullptr) sprite->setSpriteId(id);
 }
 
 /// Shows the switches pressed, and returns what lets them go: by then a turn may have hidden them from a search.
@@ -98,12 +95,14 @@ Node& Book::sheet(int number) const { return node().at("page" + std::to_string(n
 
 float Book::frontDepth() const { return node().parent()->z(); }
 
-void Book::turnSheet(bool dragLeft, std::function<void()> edgeOn, std::function<void()> turned) {
+void Book::turnSheet(bool dragLeft, std::function<void()> turned) {
     Node& page = sheet(dragLeft ? m_pageId : m_pageId - 1);
     m_pageId += dragLeft ? 1 : -1;
     lockForTurn(true);
     page.setZ(frontDepth());
-    engine::tween(page).scaleX(0.f, kHalfTurnSeconds).ease(Ease::linear).then(this, std::move(edgeOn));
+    engine::tween(page).scaleX(0.f, kHalfTurnSeconds).ease(Ease::linear).then(this, [this, dragLeft] {
+        dragLeft ? changeDataL() : changeDataR();
+    });
     engine::tween(page)
         .scaleX(dragLeft ? -1.f : 1.f, kHalfTurnSeconds)
         .ease(Ease::linear)
@@ -125,31 +124,25 @@ void flipBook::toFlip(bool dragLeft) {
 
 void flipBook::turnForward() {
     reSetLayerL();
-    const auto turned = [this, release = press(kForwardSwitch)] {
+    turnSheet(true, [this, release = press(kForwardSwitch)] {
         release();
         showLinkedStrips(false);
         changePageOrderLayer();
-    };
-    turnSheet(
-        true, [this] { changeDataL(); }, turned);
+    });
 }
 
 void flipBook::turnBack() {
     reSetLayerR();
     showLinkedStrips(true);
-    const auto turned = [this, release = press(kBackSwitch)] {
+    turnSheet(false, [this, release = press(kBackSwitch)] {
         release();
         changePageOrderLayer();
-    };
-    turnSheet(
-        false, [this] { changeDataR(); }, turned);
+    });
 }
 
 void flipBook::actionFlip() {
     arrange(node(), kFinalTurn);
-    const auto turned = [this] { meetWiseMan(); };
-    turnSheet(
-        true, [this] { changeDataL(); }, turned);
+    turnSheet(true, [this] { meetWiseMan(); });
     game::m_instance->m_doorCoutn = m_pageId;
 }
 
@@ -195,12 +188,7 @@ void flipBook::meetWiseMan() const {
 }
 
 void flipMiniBook::toFlip(bool dragLeft) {
-    if (!canTurn(dragLeft)) return;
-    if (dragLeft)
-        turnSheet(true, [this] { changeDataL(); }, {});
-    else
-        turnSheet(
-            false, [this] { changeDataR(); }, press(kBackSwitch));
+    if (canTurn(dragLeft)) turnSheet(dragLeft, dragLeft ? nullptr : press(kBackSwitch));
 }
 
 void flipMiniBook::changeDataL() const {

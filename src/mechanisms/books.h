@@ -19,8 +19,13 @@ protected:
     Node& sheet(int number) const;
     /// The depth of a sheet in mid-turn, in front of all the others.
     float frontDepth() const;
-    /// Counts the page and turns its sheet under the lock. `edgeOn` runs half way; `turned` may be empty.
-    void turnSheet(bool dragLeft, std::function<void()> edgeOn, std::function<void()> turned);
+    /// Counts the page and turns its sheet under the lock. `turned` runs at the end, and may be empty.
+    void turnSheet(bool dragLeft, std::function<void()> turned);
+
+private:
+    /// Each swaps what the turning sheet shows while it is edge on: in a turn forward, and in one back.
+    virtual void changeDataL() const = 0;
+    virtual void changeDataR() const = 0;
 };
 
 /// A book as big as the level. Each side of a sheet carries a part of the level, so a turn swaps what is live.
@@ -39,8 +44,8 @@ private:
     void changePageOrderLayer() const;
     void reSetLayerL() const;
     void reSetLayerR() const;
-    void changeDataL() const;
-    void changeDataR() const;
+    void changeDataL() const override;
+    void changeDataR() const override;
     void meetWiseMan() const;
 };
 
@@ -50,8 +55,8 @@ public:
     void toFlip(bool dragLeft);
 
 private:
-    void changeDataL() const;
-    void changeDataR() const;
+    void changeDataL() const override;
+    void changeDataR() const override;
 };
 
 }  // namespace tamsel

@@ -14,6 +14,8 @@ namespace tamsel {
 namespace {
 
 constexpr int kQueenIdles = 3;
+// The frog opens again only when she has gone well past the point at which it shut.
+constexpr float kFrogMargin = 0.2f, kFrogWariness = 3.f;
 
 bool isQueenMood(std::string_view clip) {
     return clip == data::action_idle1 || clip == data::action_idle2 || clip == data::action_idle3 || clip == "fennu";
@@ -50,9 +52,8 @@ void qingwa::fields(Fields& field) {
 
 void qingwa::step() {
     if (game::m_instance->isGamePause()) return;
-    // It opens again only when she has gone well past the point at which it shut.
     const bool wasShut = m_state == State::shut;
-    const float reach = wasShut ? 3.f * m_fightDist : m_fightDist + 0.2f;
+    const float reach = wasShut ? kFrogWariness * m_fightDist : m_fightDist + kFrogMargin;
     const bool near = Ctools::OnColliderHit(node().position(), player::m_instance->node().position(), reach);
     if (near == wasShut) return;
 

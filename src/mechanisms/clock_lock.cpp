@@ -1,17 +1,15 @@
 #include "mechanisms/clock_lock.h"
 
-#include <cmath>
-
 #include "characters/fleeing_creature.h"
 #include "cutscenes/ids.h"
 #include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "heroine/player.h"
 #include "level/controller.h"
 #include "mechanisms/faces.h"
 #include "mechanisms/interaction.h"
+#include "mechanisms/uses.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
 #include "shell/utils.h"
@@ -78,7 +76,7 @@ void bjlock::step() {
 }
 
 void bjlock::getAngle() {
-    pointAtHeroine();
+    pointAtHeroine(*m_munite, kLeastTurn);
     const float minute = m_munite->localRotation().z;
     const float turned = minute - m_lastAngle;
     runClockwork(turned);
@@ -89,13 +87,6 @@ void bjlock::getAngle() {
     m_hour->setAngle(kTenOClock - hoursOn * kDegreesPerHour);
     m_lastAngle = minute;
     publishHands();
-}
-
-void bjlock::pointAtHeroine() {
-    const Vec2 heroine = m_munite->toLocal(player::m_instance->node().position());
-    const float clockwise = std::atan2(heroine.x, heroine.y) * engine::kDegreesPerRadian;
-    if (std::isnan(clockwise)) return engine::logError("dot有问题");
-    if (std::abs(clockwise) >= kLeastTurn) m_munite->rotate(-clockwise);
 }
 
 void bjlock::runClockwork(float turned) {

@@ -21,7 +21,6 @@ private:
     void showRotateAction();
     void seatCreature();
     void getAngle();
-    void pointAtHeroine();
     void runClockwork(float turned);
     void strikeTwelve();
     void publishHands() const;

@@ -2,21 +2,46 @@
 
 #include "mechanisms/books.h"
 #include "mechanisms/bystanders.h"
+#include "mechanisms/clock_lock.h"
+#include "mechanisms/cupboard.h"
+#include "mechanisms/drop_box.h"
 #include "mechanisms/effects.h"
 #include "mechanisms/faces.h"
+#include "mechanisms/interaction.h"
 #include "mechanisms/lifts.h"
 #include "mechanisms/lights.h"
 #include "mechanisms/line_lock.h"
+#include "mechanisms/locked_door.h"
 #include "mechanisms/platforms.h"
 #include "mechanisms/rock.h"
+#include "mechanisms/sliding_door.h"
+#include "mechanisms/spike.h"
 #include "mechanisms/split_objects.h"
+#include "mechanisms/switch.h"
+#include "mechanisms/teleporter.h"
 #include "mechanisms/thrower.h"
 #include "mechanisms/water.h"
+#include "mechanisms/world_door.h"
 
 namespace tamsel {
 namespace {
 
 using engine::registerComponent;
+
+void registerSwitchesAndDoors() {
+    registerComponent<switchlogic>("switchlogic");
+    registerComponent<commonJiaoHuSwitch>("commonJiaoHuSwitch");
+    registerComponent<deliverylogic>("deliverylogic");
+    registerComponent<deliverylogicNeddProp>("deliverylogicNeddProp");
+    registerComponent<door>("door");
+    registerComponent<doorSwitch>("doorSwitch");
+    registerComponent<slidingDoor>("slidingDoor");
+    registerComponent<bjlock>("bjlock");
+    registerComponent<lockLogic>("lockLogic");
+    registerComponent<cupboard>("cupboard");
+    registerComponent<dropBox>("dropBox");
+    registerComponent<spike>("spike");
+}
 
 void registerMovers() {
     registerComponent<waterlogic>("waterlogic");
@@ -69,7 +94,7 @@ void registerSceneEffects() {
 }  // namespace
 
 void registerMechanismComponents() {
-    registerSwitchComponents();
+    registerSwitchesAndDoors();
     registerMovers();
     registerContraptions();
     registerSceneEffects();

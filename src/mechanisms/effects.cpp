@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "heroine/player.h"
 #include "level/controller.h"
+#include "mechanisms/uses.h"
 
 namespace tamsel {
 namespace {
@@ -18,10 +19,7 @@ void setGear(const NodeRef& gear, float speed) {
 
 }  // namespace
 
-void hideAction::start() {
-    graphicsRoot = node().find("data");
-    if (!graphicsRoot) graphicsRoot = node().find("Graphics");
-}
+void hideAction::start() { graphicsRoot = bodyOf(node()); }
 
 void hideAction::step() {
     ++m_index;

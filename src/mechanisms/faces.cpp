@@ -1,19 +1,18 @@
 #include "mechanisms/faces.h"
 
 #include <array>
-#include <cmath>
 
 #include "characters/npc.h"
 #include "cutscenes/ids.h"
 #include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "engine/tween.h"
 #include "heroine/player.h"
 #include "level/controller.h"
 #include "mechanisms/groups.h"
 #include "mechanisms/switch.h"
+#include "mechanisms/uses.h"
 #include "shell/current_level.h"
 #include "shell/tools.h"
 #include "shell/utils.h"
@@ -86,8 +85,7 @@ void SleepingEyes::showPieces(bool open) const {
     if (!m_lastHitAction) return;
     const std::string_view look = open ? "1" : "0";
     for (const std::string_view name : kPieceParts) {
-        const NodeRef part = m_lastHitAction->parent()->find(name);
-        const Ref<Skeleton> puppet = part ? part->get<Skeleton>() : nullptr;
+        const Ref<Skeleton> puppet = puppetAt(*m_lastHitAction->parent(), name);
         if (puppet && puppet->animationName() != look) puppet->play(look, open);
     }
 }
@@ -132,8 +130,7 @@ void faceLogic::wakeUp() {
     for (const auto& twin : sleepingTwinsOf(*this)) twin->open();
 
     if (!facesTellStory() || Utils::m_instance->m_saveCinmaState[CinemaConstant::CINEMA_CINEMAID_116]) return;
-    player::m_instance->playAnimation(data::action_idle0);
-    player::m_instance->setState(PlayState::idle);
+    stillHeroine();
     Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_116);
 }
 
@@ -202,17 +199,11 @@ void eyeAction::start() { skeletonAnimation = node().parent()->getInChildren<Ske
 void eyeAction::step() {
     if (!player::m_instance) return;
     getAngle();
-    if (showAction && skeletonAnimation)
-        skeletonAnimation->setAnimationName(player::m_instance->m_state == PlayState::walk ? data::action_run
-                                                                                           : data::action_idle1);
+    if (!showAction || !skeletonAnimation) return;
+    const bool walking = player::m_instance->m_state == PlayState::walk;
+    skeletonAnimation->setAnimationName(walking ? data::action_run : data::action_idle1);
 }
 
-void eyeAction::getAngle() {
-    const Vec2 seen = node().toLocal(player::m_instance->node().position());
-    if (std::isnan(seen.x))
-        engine::logError("dot有问题");
-    else
-        node().rotate(-std::atan2(seen.x, seen.y) * engine::kDegreesPerRadian);
-}
+void eyeAction::getAngle() { pointAtHeroine(node()); }
 
 }  // namespace tamsel

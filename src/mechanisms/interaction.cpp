@@ -92,9 +92,7 @@ void commonJiaoHuSwitch::start() {
 void commonJiaoHuSwitch::show(bool show) {
     m_showDecided = true;
     setEnabled(show);
-    NodeRef body = node().find("data");
-    if (!body) body = node().find("Graphics");
-    if (body) body->setActive(show);
+    if (const NodeRef body = bodyOf(node())) body->setActive(show);
     if (!show || m_tipType != TipType::doorDelivery_action) return;
     for (const std::string_view leaf : {"Graphics/top", "Graphics/bottom"})
         engine::tween(node().at(leaf)).scaleY(0.f, kLeafSeconds).ease(Ease::linear);
@@ -138,7 +136,7 @@ bool commonJiaoHuSwitch::isClear() const {
     return isExit && m_link && currentLevel() >= data::m_MaxLevel_v1 && showsThrough(node(), m_link, kWindowSlack);
 }
 
-void commonJiaoHuSwitch::OnHitEnter() {
+void commonJiaoHuSwitch::delayHit() {
     switch (m_tipType) {
         case TipType::doorDelivery:
         case TipType::doorDelivery_needplayBig:

@@ -19,7 +19,7 @@ public:
 
     /// A call that comes before the start wins over `m_loadingShow`.
     void show(bool show);
-    void OnHitEnter();
+    void OnHitEnter() { delayHit(); }
     void initLinkData(const NodeRef& link) { m_linkMirror = link; }
 
     void fields(Fields& field) override;
@@ -31,6 +31,7 @@ private:
     bool offersTip() const;
     bool isClear() const;
     bool handleIsInReach() const;
+    void delayHit();
     void goThrough();
     void swapLamps();
     void swapGem();

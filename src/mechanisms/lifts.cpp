@@ -9,6 +9,7 @@
 #include "level/controller.h"
 #include "mechanisms/effects.h"
 #include "mechanisms/machinery.h"
+#include "mechanisms/uses.h"
 #include "shell/current_level.h"
 #include "shell/tools.h"
 #include "shell/utils.h"
@@ -172,8 +173,7 @@ void bossMapMove::step() {
     node().setX(node().x() + m_moveSpeed * engine::frameTime());
 
     player& heroine = *player::m_instance;
-    const bool canWatch = heroine.m_state == PlayState::idle || heroine.m_state == PlayState::walk;
-    if (!showCinema && canWatch && node().x() >= m_playCinemaMinDist) {
+    if (!showCinema && heroineIsAfoot() && node().x() >= m_playCinemaMinDist) {
         showCinema = true;
         heroine.setState(PlayState::idle);
         Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_69);

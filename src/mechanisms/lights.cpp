@@ -14,11 +14,16 @@
 namespace tamsel {
 namespace {
 
-constexpr int kYellow = 1, kBlue = 2;
-constexpr float kBeamSpeed = 15.f;    // Units a second.
-constexpr float kBeamLength = 9.46f;  // Of its picture, at scale 1.
-constexpr float kJustAbove = 0.32f;   // Clears the collider of the floor that the beam's end is in.
+constexpr float kBeamSpeed = 15.f;    ///< Units a second.
+constexpr float kBeamLength = 9.46f;  ///< Of its picture, at scale 1.
+constexpr float kJustAbove = 0.32f;   ///< Clears the collider of the floor that the beam's end is in.
 constexpr float kGlowInFront = 0.06f;
+
+std::string_view clipOfColor(int color) {
+    constexpr int kYellow = 1, kBlue = 2;
+    if (color == kYellow) return "huang";
+    return color == kBlue ? "lan" : "hong";
+}
 
 /// What stops a beam that ends at `end`. Something that has risen or slid over the end takes it from the floor.
 NodeRef beamStop(Vec2 end) {
@@ -48,9 +53,7 @@ void changeModeLight::fields(Fields& field) {
 void changeModeLight::changeData(int colorid, std::string_view linkdoor) {
     m_doorTag = linkdoor;
     m_colorId = colorid;
-    node().at("icon").get<Skeleton>()->setAnimationName(colorid == kYellow ? "huang"
-                                                        : colorid == kBlue ? "lan"
-                                                                           : "hong");
+    node().at("icon").get<Skeleton>()->setAnimationName(clipOfColor(colorid));
 }
 
 void scaleLight::start() {

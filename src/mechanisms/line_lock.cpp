@@ -14,7 +14,7 @@ namespace tamsel {
 namespace {
 
 constexpr float kPlaceSlack = 0.15f;
-constexpr float kAngleSlack = 10.f;  // Degrees, which do not wrap: 355 is far from 0.
+constexpr float kAngleSlack = 10.f;  ///< Degrees, which do not wrap: 355 is far from 0.
 constexpr std::string_view kTeleporterTag = "prop2";
 
 /// Whether every piece of the group that is on screen lies on `point` at that angle.

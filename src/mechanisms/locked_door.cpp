@@ -8,6 +8,7 @@
 #include "heroine/player.h"
 #include "level/controller.h"
 #include "level/map_data.h"
+#include "mechanisms/uses.h"
 #include "shell/tools.h"
 
 namespace tamsel {
@@ -57,9 +58,8 @@ void door::showOpenLoceAction(float actionTime) {
 }
 
 bool door::heroineIsAtIt() const {
-    const Ref<player> heroine = player::m_instance;
-    return heroine && (heroine->m_state == PlayState::idle || heroine->m_state == PlayState::walk) &&
-           Ctools::OnColliderHit(node().position(), heroine->node().position(), kReach.x, kReach.y);
+    return heroineIsAfoot() &&
+           Ctools::OnColliderHit(node().position(), player::m_instance->node().position(), kReach.x, kReach.y);
 }
 
 void door::step() {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "shell/audio.h"
+#include "shell/current_level.h"
 
-// What the platforms and lifts share.
+// What the platforms, the lifts and their switches share.
 
 namespace tamsel {
 
 inline constexpr float kGearSpeed = 80.f;  ///< Degrees a second.
+
+inline bool liftsRunOnWater() { return onLevel(11); }
 
 /// The clank with which a platform sets off.
 inline void playMachineSound() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/fields.h"
-#include "engine/renderer.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
 #include "heroine/player.h"
@@ -12,6 +11,7 @@
 #include "mechanisms/effects.h"
 #include "mechanisms/machinery.h"
 #include "mechanisms/switch.h"
+#include "mechanisms/uses.h"
 #include "mechanisms/world_door.h"
 #include "shell/current_level.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kPumpLoop = 53, kWaterWheelLoop = 54;
 constexpr float kSquashSeconds = 0.4f;
+constexpr float kBlockClearance = 0.3f, kBasedBlockClearance = -0.05f;  ///< A block rises this much more than a tile.
 constexpr int kBlockBaseOpen = 129, kBlockBaseShut = 74;
 
-bool liftsRunOnWater() { return onLevel(11); }
 bool liftsGoUnderground() { return onLevel(29); }
 bool platformsHaveWaterWheels() { return inSubScene(14, 1); }
 bool blocksHaveBases() { return onLevel(14); }
@@ -150,7 +150,7 @@ void movePhyX::step() {
     float x = from;
     if (moveBetween(x, m_moveYspeed * engine::frameTime(), m_Pos.x, m_Pos.x)) {
         m_actionState = false;
-        game::m_instance->m_sysAction = false;
+        unlockInput();
     }
     node().setX(x);
 
@@ -174,11 +174,9 @@ void autoScaleRect::changeState(switchType type) {
     tween().scaleY(squashed ? m_curScale.y / 2.f : m_curScale.y, kSquashSeconds);
     if (!rises) return;
 
-    const float lift = data::Tile_W + (blocksHaveBases() ? -0.05f : 0.3f);
+    const float lift = data::Tile_W + (blocksHaveBases() ? kBasedBlockClearance : kBlockClearance);
     tween().moveY(open ? m_curPos.y + lift : m_curPos.y, kSquashSeconds);
-    if (!blocksHaveBases()) return;
-    if (const NodeRef base = node().parent()->find("bottom"); base && base->get<Sprite>())
-        base->get<Sprite>()->setSpriteId(open ? kBlockBaseOpen : kBlockBaseShut);
+    if (blocksHaveBases()) showSprite(node().parent()->find("bottom"), open ? kBlockBaseOpen : kBlockBaseShut);
 }
 
 void addLink::fields(Fields& field) { field("m_link", m_link); }

@@ -1,7 +1,6 @@
 #include "mechanisms/rock.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "characters/monkeys.h"
 #include "characters/npc.h"
@@ -10,7 +9,6 @@
 #include "characters/tile_guard.h"
 #include "cutscenes/ids.h"
 #include "engine/collider.h"
-#include "engine/fields.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
 #include "heroine/player.h"
@@ -30,10 +28,9 @@
 namespace tamsel {
 namespace {
 
-constexpr float kRadius = 0.32f;
 constexpr float kDropPerTick = data::roadBoxColHalfH;
 constexpr float kAirSpeedShare = 0.5f;
-constexpr Vec2 kKillBox{0.64f, 0.1f}, kClimberKillBox{0.64f, 0.69f};  // Half sizes.
+constexpr Vec2 kKillBox{0.64f, 0.1f}, kClimberKillBox{0.64f, 0.69f};  ///< Half sizes.
 constexpr float kRethrowSeconds = 0.1f;
 
 // The fight of level 23.
@@ -50,7 +47,9 @@ bool within(const Node& stone, const Node& other, Vec2 box) {
     return Ctools::OnColliderHit(stone.position(), other.position(), box.x, box.y);
 }
 
-bool touches(const Node& stone, const Node& other) { return within(stone, other, {kRadius, Ctools::kSameFloorH}); }
+bool touches(const Node& stone, const Node& other) {
+    return within(stone, other, {Roller::kRadius, Ctools::kSameFloorH});
+}
 
 template <class Victim>
 void stunEitherCopy(const Node& stone, Victim& victim) {
@@ -61,8 +60,8 @@ void stunEitherCopy(const Node& stone, Victim& victim) {
 }
 
 void stopHouseAttack() {
-    if (const NodeRef first = engine::findByTag(data::tag_jianci); first && first->get<singlemonkey>())
-        first->get<singlemonkey>()->setEnabled(false);
+    for (const auto& monkey : componentsOf<singlemonkey>({engine::findByTag(data::tag_jianci)}))
+        monkey->setEnabled(false);
     for (const auto& patroller : componentsOf<enemy>(mapData::m_instance->m_enemyList)) {
         for (const Ref<enemy>& copy : {patroller, patroller->m_linkEnemy}) {
             if (!copy) continue;
@@ -79,30 +78,6 @@ std::vector<Ref<rockManager>> throwersTagged(std::string_view tag) {
 }
 
 }  // namespace
-
-void Roller::fields(Fields& field) {
-    field("graphicsRoot", graphicsRoot);
-    field("m_dir", m_dir);
-    field("moveSpeed", moveSpeed);
-    field("rotaSpeed", rotaSpeed);
-    field("m_curWorldId", m_curWorldId);
-}
-
-void Roller::spin() const { graphicsRoot->rotate(-stride(rotaSpeed)); }
-
-float Roller::stride(float speed) const { return signOf(m_dir) * speed * engine::frameTime(); }
-
-bool Roller::atFrontStripEnd() const {
-    return node().layer() == data::LayerId_map1 && std::abs(node().x()) >= data::kHalfScreenW - kRadius;
-}
-
-bool Roller::fellOutOfWorld() const { return node().y() < -engine::kScreenUnits.y; }
-
-void Roller::placeTwin(Roller& twin) const {
-    twin.node().setXY({pushedTwinX(node().x()), node().y()});
-    twin.node().setParent(node().parent());
-    twin.m_dir = m_dir;
-}
 
 void rock::getWorldDeliverier() {
     if (stonesTeleport()) m_curWorldDeliverier = engine::findAllByTag(data::tag_note);
@@ -133,7 +108,7 @@ void rock::step() {
     }
 
     spin();
-    if (Ctools::inWorld(node().position())) {
+    if (leadsPair()) {
         const bool rolledAway =
             m_state == State::rolling && atFrontStripEnd() && (!inHouseFight() || node().y() < kArenaFloorY);
         if (rolledAway || fellOutOfWorld()) return leave();
@@ -246,20 +221,6 @@ void rock::teleport() {
 
 void rock::updataLinkData() const {
     if (m_linkRock) placeTwin(*m_linkRock);
-}
-
-Node& spawnRoller(std::string_view path, Vec2 at) {
-    const float depth = game::m_instance->layer_map->at("data").z() - 1.f;
-    Node& roller = engine::instantiate(Utils::m_instance->load(path), {at, depth}, currentWorld());
-    roller.setTag(data::tag_rock);
-    return roller;
-}
-
-Node& spawnTwin(const Node& original) {
-    Node& twin = original.clone();
-    twin.setParent(original.parent());
-    twin.setPosition({newTwinX(original.x()), original.y(), original.z()});
-    return twin;
 }
 
 void throwStone(Vec2 at, const std::function<void(rock&)>& setUp) {

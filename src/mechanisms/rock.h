@@ -5,30 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/data.h"
+#include "mechanisms/roller.h"
 
 namespace tamsel {
-
-/// What stones and balls have in common: a picture that spins as they roll, and a twin that they keep in place.
-class Roller : public Component {
-public:
-    NodeRef graphicsRoot;
-    WalkDir m_dir = WalkDir::left;
-    float moveSpeed = 2.f;   ///< Units a second.
-    float rotaSpeed = 50.f;  ///< Degrees a second.
-    worldId m_curWorldId = worldId::world0;
-
-    void fields(Fields& field) override;
-
-protected:
-    void spin() const;
-    /// How far it rolls in this tick at that speed; negative to the left.
-    float stride(float speed) const;
-    /// It has reached the end of the front strip, which does not wrap.
-    bool atFrontStripEnd() const;
-    bool fellOutOfWorld() const;
-    void placeTwin(Roller& twin) const;
-};
 
 /// A stone that rolls along the floors and turns at walls. It kills the heroine and stuns patrollers and guards.
 class rock final : public Roller {
@@ -68,16 +47,6 @@ private:
     float showDelayTime = 0.f;                  ///< Seconds until it may teleport again.
 };
 
-/// Makes a template in the current world, in front of the strips, and tags it "rock".
-Node& spawnRoller(std::string_view path, Vec2 at);
-/// A copy beside `original` in the tree, one screen away.
-Node& spawnTwin(const Node& original);
-/// Introduces the T of each copy to the other's.
-template <class T>
-void pairTwins(const Node& one, const Node& other) {
-    one.get<T>()->initLinkData(other.get<T>());
-    other.get<T>()->initLinkData(one.get<T>());
-}
 /// Makes a stone, lets `setUp` fill it in, and gives it a twin.
 void throwStone(Vec2 at, const std::function<void(rock&)>& setUp);
 

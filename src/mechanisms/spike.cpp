@@ -3,6 +3,7 @@
 #include "engine/collider.h"
 #include "heroine/player.h"
 #include "level/controller.h"
+#include "mechanisms/uses.h"
 #include "shell/tools.h"
 
 namespace tamsel {
@@ -20,15 +21,13 @@ void spike::start() {
 
 void spike::step() {
     const game& level = *game::m_instance;
-    const Ref<player> heroine = player::m_instance;
-    if (level.m_gamePause || level.m_gamestate == GameState::game_win || level.m_gamestate == GameState::game_over)
-        return;
-    if (!heroine || (heroine->m_state != PlayState::idle && heroine->m_state != PlayState::walk)) return;
+    const bool ended = level.m_gamestate == GameState::game_win || level.m_gamestate == GameState::game_over;
+    if (level.m_gamePause || ended || !heroineIsAfoot()) return;
 
-    const Vec3 feet = heroine->node().position();
+    const Vec3 feet = player::m_instance->node().position();
     if (!Ctools::OnColliderHit(node().position(), feet, kHalfWidth, data::roadBoxColHalfH)) return;
     const NodeRef nearest = engine::probe({feet.x, feet.y + data::roadBoxColHalfH});
-    if (nearest && nearest->hasTag(data::tag_jianci)) heroine->setState(PlayState::died);
+    if (nearest && nearest->hasTag(data::tag_jianci)) player::m_instance->setState(PlayState::died);
 }
 
 }  // namespace tamsel

@@ -8,8 +8,10 @@
 #include "engine/tween.h"
 #include "heroine/player.h"
 #include "level/controller.h"
+#include "level/twins.h"
 #include "mechanisms/drop_box.h"
 #include "mechanisms/groups.h"
+#include "mechanisms/uses.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
 #include "shell/tools.h"
@@ -94,7 +96,7 @@ void pintuLogic::turnCabinet() {
     showAction = true;
     m_open = !m_open;
     if (m_linkMine) m_linkMine->m_open = m_open;
-    game::m_instance->m_sysAction = true;
+    lockInput();
     after(kDoorSeconds, [this] { openGuiziOnComplete(); });
     if (!m_open) showProp(false);
 
@@ -107,7 +109,7 @@ void pintuLogic::turnCabinet() {
 void pintuLogic::openGuiziOnComplete() {
     if (m_open) showProp(true);
     showAction = false;
-    game::m_instance->m_sysAction = false;
+    unlockInput();
 }
 
 std::vector<Ref<pintuLogic>> pintuLogic::retireHalves() {
@@ -132,7 +134,7 @@ void pintuLogic::addChild() {
     ball.m_dir = WalkDir::right;
     ball.moveSpeed = kBallSpeed;
     ball.rotaSpeed = kBallSpin;
-    spawned.at("Graphics/Sprite").get<Sprite>()->setSpriteId(kBallSprite);
+    showSprite(spawned.at("Graphics/Sprite"), kBallSprite);
     pairTwins<pintuRock>(spawned, spawnTwin(spawned));
 }
 
@@ -141,7 +143,7 @@ void pintuRock::getWorldDeliverier() { m_dropBox = engine::findAllByTag(data::DR
 void pintuRock::step() {
     if (!player::m_instance || game::m_instance->isGamePause()) return;
     spin();
-    if (!Ctools::inWorld(node().position())) return;
+    if (!leadsPair()) return;
 
     if (const NodeRef road = roadAt(node().position())) {
         node().setLayer(road->layer());

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "heroine/tip_offer.h"
-#include "mechanisms/rock.h"
+#include "mechanisms/roller.h"
 
 namespace tamsel {
 

@@ -3,7 +3,6 @@
 #include "characters/rabbit.h"
 #include "engine/fields.h"
 #include "engine/log.h"
-#include "engine/renderer.h"
 #include "heroine/reward.h"
 #include "mechanisms/groups.h"
 #include "mechanisms/uses.h"
@@ -113,7 +112,7 @@ bool switchlogic::passGate() {
     for (const auto& member : group()) {
         member->enableCurSwitch = true;
         member->m_imaId = 0;
-        member->showSprite(2 * m_imaId);
+        member->changeSprite(false);
         member->m_tip.changeIcon(SwitchTipIcon::none);
     }
     const bool rabbitReleasesLock = sendRabbitToDoor();
@@ -140,11 +139,9 @@ const std::vector<NodeRef>& switchlogic::targets() {
     return m_dict_linkJgObj;
 }
 
-void switchlogic::showSprite(int id) {
-    if (const Ref<Sprite> icon = node().at("data/icon").get<Sprite>()) icon->setSpriteId(id);
-}
+void switchlogic::showIcon(int id) { showSprite(node().at("data/icon"), id); }
 
-void switchlogic::changeSprite(bool open) { showSprite(m_imaId * 2 + (open ? 1 : 0)); }
+void switchlogic::changeSprite(bool open) { showIcon(m_imaId * 2 + (open ? 1 : 0)); }
 
 void switchlogic::changeSprite() {
     m_isOpen = !m_isOpen;

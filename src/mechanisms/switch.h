@@ -52,7 +52,7 @@ private:
     void toDelayhit(float time, bool releasesLock = true);
     bool passGate();
     bool sendRabbitToDoor() const;
-    void showSprite(int id);
+    void showIcon(int id);
     std::vector<Ref<switchlogic>> group() const;
     void flipGroupIcons();
     void toggleGroup();
@@ -104,7 +104,8 @@ private:
     void openKeyDoor();
     void openKeyDoor_duck();
     void changeWorld();
-    void delayHitWin();
+    void delayChangeWorld(float time);
+    void delayHitWin(float time);
     void revealDoors();
     void useCupboard();
     void openCage(std::string_view puppet);
@@ -114,7 +115,7 @@ private:
     void cutJarsDown();
     void openManhole();
     void openKeyBox();
-    void hitDelayPig() const;
+    void hitDelayPig(float time);
     void plantFlower();
 
     // switch_modes.cpp: modes and set pieces.

@@ -55,9 +55,8 @@ void switchlogic::useKeyDoor() {
     if (!takeProp(m_needPropKeyType)) return;
     for (const auto& member : group()) member->openKeyDoor();
     playSceneSound(kUnlockSound);
-    if (!m_keyDoorChangeWorld) return delayHitWin();
-    lockInput();
-    after(kKeyDoorSeconds, [this] { changeWorld(); });
+    if (!m_keyDoorChangeWorld) return delayHitWin(kLastDoorSeconds);
+    delayChangeWorld(kKeyDoorSeconds);
 }
 
 void switchlogic::openKeyDoor() {
@@ -70,7 +69,7 @@ void switchlogic::useDuckDoor() {
         for (const NodeRef& companion : game::m_instance->m_hitWaterDuck)
             if (companion && Ctools::inWorld(companion->position()))
                 engine::tween(*companion).scaleX(0.f, kDuckLeavingSeconds).delay(kDuckLeavesAfter);
-        return m_keyDoorChangeWorld ? changeWorld() : delayHitWin();
+        return m_keyDoorChangeWorld ? changeWorld() : delayHitWin(kLastDoorSeconds);
     }
     if (!takeProp(m_needPropKeyType)) return;
     for (const auto& member : group()) member->openKeyDoor_duck();
@@ -94,9 +93,14 @@ void switchlogic::changeWorld() {
     m_tip.hide();
 }
 
-void switchlogic::delayHitWin() {
+void switchlogic::delayChangeWorld(float time) {
+    lockInput();
+    after(time, [this] { changeWorld(); });
+}
+
+void switchlogic::delayHitWin(float time) {
     game::m_instance->m_showGameResult = true;
-    after(kLastDoorSeconds, winLevel);
+    after(time, winLevel);
 }
 
 void switchlogic::revealDoors() {
@@ -175,14 +179,17 @@ void switchlogic::openKeyBox() {
     for (const auto& member : group()) playOnce(member->node(), "action", kOpeningClip);
     disableGroup();
     playSceneSound("kaigaizi");
-    lockInput();
-    after(kLidSeconds, [this] { hitDelayPig(); });
+    hitDelayPig(kLidSeconds);
 }
 
-void switchlogic::hitDelayPig() const {
-    unlockInput();
-    for (const NodeRef& box : groupOf(node()))
-        for (const auto& key : componentsOf<prop>({box->find("yaoshi")})) key->setEnabled(true);
+/// The key can be taken once the lid is up.
+void switchlogic::hitDelayPig(float time) {
+    lockInput();
+    after(time, [this] {
+        unlockInput();
+        for (const NodeRef& box : groupOf(node()))
+            for (const auto& key : componentsOf<prop>({box->find("yaoshi")})) key->setEnabled(true);
+    });
 }
 
 void switchlogic::plantFlower() {

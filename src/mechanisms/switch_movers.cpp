@@ -6,6 +6,7 @@
 #include "mechanisms/cupboard.h"
 #include "mechanisms/groups.h"
 #include "mechanisms/lifts.h"
+#include "mechanisms/machinery.h"
 #include "mechanisms/platforms.h"
 #include "mechanisms/switch.h"
 #include "mechanisms/uses.h"
@@ -91,12 +92,12 @@ void switchlogic::callLifts(WalkDir dir) {
 }
 
 void switchlogic::lightLiftButton(bool lit) {
-    const bool buttonsHaveNoLamp = onLevel(29), liftsRunOnWater = onLevel(11);
+    const bool buttonsHaveNoLamp = onLevel(29);
     if (buttonsHaveNoLamp) return;
     const bool up = m_type == switchType::elevatorUp;
     const LiftButton button =
-        liftsRunOnWater ? (up ? kWaterLiftUpButton : kWaterLiftDownButton) : (up ? kUpButton : kDownButton);
-    showSprite(lit ? button.lit : button.idle);
+        liftsRunOnWater() ? (up ? kWaterLiftUpButton : kWaterLiftDownButton) : (up ? kUpButton : kDownButton);
+    showIcon(lit ? button.lit : button.idle);
 }
 
 void switchlogic::moveTwoStopLifts() {

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/collider.h"
-#include "engine/renderer.h"
 #include "engine/runtime.h"
 #include "heroine/ladder.h"
 #include "heroine/player.h"
@@ -139,7 +138,7 @@ void switchlogic::showPagesLeft() {
     const int page = game::m_instance->m_doorCoutn;
     const int sprite =
         left ? (page == kLastPage ? kLeftSpent : kTurnLeft) : (page == kFirstPage ? kRightSpent : kTurnRight);
-    m_tip.node()->at("icon").get<Sprite>()->setSpriteId(sprite);
+    showSprite(m_tip.node()->at("icon"), sprite);
 }
 
 void switchlogic::showIdleLiftButton() {

@@ -164,8 +164,13 @@ void deliverylogicNeddProp::unlock() {
     if (!takeProp(m_needPropKeyType)) return;
     player::m_instance->hideTip();
     for (const auto& member : groupOf<deliverylogicNeddProp>(node())) member->toOpen();
+    toDelayhit(kBarsSeconds);
+}
+
+/// Runs the use again after a wait, and keeps the player from getting another use in between.
+void deliverylogicNeddProp::toDelayhit(float time) {
     lockInput();
-    after(kBarsSeconds, [this] {
+    after(time, [this] {
         unlockInput();
         OnHitEnter();
     });

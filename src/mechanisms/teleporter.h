@@ -61,6 +61,7 @@ public:
 
 private:
     void unlock();
+    void toDelayhit(float time);
     void voCs() const;
 };
 

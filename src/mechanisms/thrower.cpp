@@ -5,6 +5,7 @@
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "level/controller.h"
+#include "level/twins.h"
 #include "mechanisms/groups.h"
 #include "mechanisms/rock.h"
 #include "puzzles/note_ball.h"

@@ -8,6 +8,7 @@
 #include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/log.h"
+#include "engine/renderer.h"
 #include "heroine/player.h"
 #include "level/controller.h"
 #include "level/strips.h"
@@ -31,6 +32,18 @@ void puzzleHeroine() { player::m_instance->setState(PlayState::unknow); }
 void stillHeroine() {
     player::m_instance->playAnimation(data::action_idle0);
     player::m_instance->setState(PlayState::idle);
+}
+
+bool heroineIsAfoot() {
+    const Ref<player> heroine = player::m_instance;
+    return heroine && (heroine->m_state == PlayState::idle || heroine->m_state == PlayState::walk);
+}
+
+void pointAtHeroine(Node& pointer, float leastDegrees) {
+    const Vec2 heroine = pointer.toLocal(player::m_instance->node().position());
+    const float clockwise = std::atan2(heroine.x, heroine.y) * engine::kDegreesPerRadian;
+    if (std::isnan(clockwise)) return engine::logError("dot有问题");
+    if (std::abs(clockwise) >= leastDegrees) pointer.rotate(-clockwise);
 }
 
 bool askForProp(propKeyType kind) {
@@ -62,6 +75,15 @@ void winLevel() {
     game::m_instance->m_showGameResult = true;
     player::m_instance->setState(PlayState::win);
     game::m_instance->setGameState(GameState::game_win, kWinDelay);
+}
+
+NodeRef bodyOf(const Node& object) {
+    const NodeRef body = object.find("data");
+    return body ? body : object.find("Graphics");
+}
+
+void showSprite(const NodeRef& picture, int id) {
+    if (const Ref<Sprite> sprite = picture ? picture->get<Sprite>() : nullptr) sprite->setSpriteId(id);
 }
 
 Ref<Skeleton> puppetAt(const Node& parent, std::string_view path) {

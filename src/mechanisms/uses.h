@@ -4,7 +4,7 @@
 
 #include "shell/data.h"
 
-// Steps that the uses of switches, doors and locks have in common.
+// Steps that switches, doors and the other mechanisms have in common.
 
 namespace tamsel {
 
@@ -15,6 +15,10 @@ void unlockInput();
 void puzzleHeroine();
 /// Ends her approach at once, as before a cut-scene or a mini-game.
 void stillHeroine();
+/// She stands or walks, and is in the middle of nothing else.
+bool heroineIsAfoot();
+/// Turns a hand or an eye until its up direction points at her, unless that takes less than `leastDegrees`.
+void pointAtHeroine(Node& pointer, float leastDegrees = 0.f);
 
 /// Whether she carries the prop. Without it she is puzzled.
 bool askForProp(propKeyType kind);
@@ -25,6 +29,10 @@ bool takeProp(propKeyType kind);
 bool enterSubScene(int subScene);
 void winLevel();
 
+/// The visible part of an object: its child "data", or else "Graphics". Empty when it has neither.
+NodeRef bodyOf(const Node& object);
+/// Does nothing when the node is gone or has no sprite.
+void showSprite(const NodeRef& picture, int id);
 /// The skeleton of a child, by its path. Empty when either is missing.
 Ref<Skeleton> puppetAt(const Node& parent, std::string_view path);
 /// Plays a clip of that skeleton once, if there is one.

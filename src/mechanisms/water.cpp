@@ -15,9 +15,9 @@
 namespace tamsel {
 namespace {
 
-constexpr float kDraught = 0.15f;    // How far below the surface things float.
-constexpr float kKeelDepth = 0.1f;   // The pontoon feels for water this far below its origin.
-constexpr float kPontoonFall = 4.f;  // Units a second.
+constexpr float kDraught = 0.15f;    ///< How far below the surface things float.
+constexpr float kKeelDepth = 0.1f;   ///< The pontoon feels for water this far below its origin.
+constexpr float kPontoonFall = 4.f;  ///< Units a second.
 constexpr std::string_view kFilledSlot = "0";
 
 float halfTileWidth(const Node& piece) { return piece.localScale().x * data::Tile_W / 2.f; }

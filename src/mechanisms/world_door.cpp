@@ -44,10 +44,12 @@ void doorSwitch::HandleEvent(const std::string& clip, const std::string& /*event
 }
 
 void doorSwitch::addLink(const NodeRef& other) {
-    for (const auto& gate : groupOf<doorSwitch>(node())) gate->m_dict_linkInDoors.push_back(other);
+    m_dict_linkInDoors.push_back(other);
+    for (const auto& gate : groupOf<doorSwitch>(node()))
+        if (gate.get() != this) gate->m_dict_linkInDoors.push_back(other);
 }
 
-bool doorSwitch::doorwayLinesUp() const {
+bool doorSwitch::fixPos() const {
     return std::any_of(m_dict_linkInDoors.begin(), m_dict_linkInDoors.end(), [this](const NodeRef& doorway) {
         return doorway && Ctools::OnColliderHit(node().position(), doorway->position(), kDoorwaySlack);
     });
@@ -60,7 +62,7 @@ void doorSwitch::step() {
     const bool available = !heroine.m_showWalkAction && heroine.m_state != PlayState::win;
     const bool offered = canIn && available &&
                          Ctools::OnColliderHit(node().position(), heroine.node().position(), data::Tile_W) &&
-                         doorwayLinesUp() && !isCovered(node());
+                         fixPos() && !isCovered(node());
     m_tip.showIf(offered, *this, TipType::inDoorChanngeworld, data::Tile_W);
 }
 

@@ -19,7 +19,7 @@ public:
     int m_toWorldId = -1;
 
     void changState();
-    /// Makes `other` a doorway of every gate of this tag.
+    /// Makes `other` a doorway of this gate, also while it is hidden, and of the others of its tag.
     void addLink(const NodeRef& other);
     void OnHitEnter();
 
@@ -29,7 +29,8 @@ public:
 
 private:
     void HandleEvent(const std::string& clip, const std::string& event);
-    bool doorwayLinesUp() const;
+    /// Whether one of its doorways lines up with it.
+    bool fixPos() const;
 
     TipOffer m_tip;
     std::vector<NodeRef> m_dict_linkInDoors;

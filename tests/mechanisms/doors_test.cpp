@@ -37,7 +37,8 @@ class OnAStrip : public testing::TestWithParam<bool> {
 protected:
     static YardPlan with(std::string objects) { return {.objects = std::move(objects), .wrapped = GetParam()}; }
 };
-INSTANTIATE_TEST_SUITE_P(, OnAStrip, testing::Bool(), [](const auto& test) { return test.param ? "wrapped" : "authored"; });
+INSTANTIATE_TEST_SUITE_P(, OnAStrip, testing::Bool(),
+                         [](const auto& test) { return test.param ? "wrapped" : "authored"; });
 
 TEST_P(OnAStrip, AnExitWinsTheLevel) {
     Yard yard(with(exitWith("")));
@@ -61,7 +62,8 @@ TEST(Exits, OneToNowhereIsRefused) {
 TEST(Exits, AKeyDoorLeadsOnOnceUnlocked) {
     for (const bool open : {false, true}) {
         Yard yard({.objects = fmt::format(R"({{ "use": "switch/key_door", "switchlogic":
-            {{ "m_keyDoorChangeWorld": true, "m_targetWorldValue": 2, "m_keyDoorIsOpen": {} }} }})", open)});
+            {{ "m_keyDoorChangeWorld": true, "m_targetWorldValue": 2, "m_keyDoorIsOpen": {} }} }})",
+                                          open)});
         if (!open) yard.give(propKeyType::doorkey);
         expectPassage(yard);
         EXPECT_EQ(yard.timesPlayed(open ? "sceneSoundEff/kaimen" : "sceneSoundEff/kaisuo"), 1);
@@ -69,7 +71,8 @@ TEST(Exits, AKeyDoorLeadsOnOnceUnlocked) {
 }
 
 TEST(Exits, TheTallAndTheTinyDoorTakeOneSizeEach) {
-    for (const auto& [use, size] : {std::pair{"tall_door", PlayerBodyState::big}, {"tiny_door", PlayerBodyState::small}}) {
+    for (const auto& [use, size] :
+         {std::pair{"tall_door", PlayerBodyState::big}, {"tiny_door", PlayerBodyState::small}}) {
         Yard yard({.objects = exitWith("", use)});
         EXPECT_FALSE(yard.offersTip());
         yard.heroine().setBodyState(size);
@@ -119,8 +122,20 @@ TEST_P(OnAStrip, AGateMustBeOpenAndBeforeItsDoorway) {
     expectPassage(yard);
 }
 
+TEST(Gates, OneThatIsHiddenAtFirstStillLearnsOfItsDoorway) {
+    Yard yard({.objects = R"({ "use": "switch/doorway", "addLink": { "m_link": "../gate" } },
+                             { "name": "gate", "use": "switch/gate", "tag": "gate", "active": false },
+                             { "tag": "beside" })"});
+    Node& gate = yard.seen("beside").parent()->at("gate");
+    gate.setActive(true);
+    gate.get<doorSwitch>()->changState();
+    yard.wait(0.6f);
+    EXPECT_TRUE(yard.offersTip());
+}
+
 TEST_P(OnAStrip, TheLastLockedDoorWinsAndHiddenOnesCount) {
-    YardPlan plan = with(R"({ "use": "switch/locked_door", "at": [2, 0] }, { "use": "switch/locked_door", "tag": "door1", "at": [-2, 0] })");
+    YardPlan plan = with(
+        R"({ "use": "switch/locked_door", "at": [2, 0] }, { "use": "switch/locked_door", "tag": "door1", "at": [-2, 0] })");
     plan.map = R"("m_systemAction_hideDoors": true)";
     Yard yard(plan);
     const auto reveal = [](const char* tag) {
@@ -213,7 +228,8 @@ TEST(Teleporters, OneThatNoPropOpensExplainsItself) {
 
 TEST(Teleporters, OnLevel28LeadIntoTheMirrorAndOutAgain) {
     Yard yard({.objects = R"({ "use": "switch/teleporter", "tag": "p" },
-        { "use": "switch/teleporter", "tag": "p", "at": [5.12, 0], "deliverylogic": { "m_into": true } })", .level = 28});
+        { "use": "switch/teleporter", "tag": "p", "at": [5.12, 0], "deliverylogic": { "m_into": true } })",
+               .level = 28});
     yard.use();
     ASSERT_TRUE(yard.level().m_showMirrPlayer);
     EXPECT_NEAR(yard.level().mirrPlayerPos().x, 5.12f, 0.1);
@@ -237,6 +253,20 @@ TEST(Jar, CracksAndThenBreaks) {
     jar.get<dropBox>()->showHitAction();
     yard.use();
     yard.play("expect carries yaoshi");
+}
+
+TEST(Jar, LandsOnARowThatStandsAtItsFloor) {
+    Stage stage;
+    stage.startLevel(4, 1, R"({ "use": "palette/meadow", "children": [{ "name": "0", "children": [
+        { "name": "heroPos", "at": [-6.4, -4.48] },
+        { "name": "map1", "row": "11111.........." },
+        { "name": "map2", "at": [0, -3.2, 1], "row": "......===......", "legend": { "=": { "height": 0, "thickness": 3 } },
+          "on": { "7": [{ "use": "switch/jar", "at": [0, 3] }] } }] }] })");
+    const Ref<dropBox> jar = engine::componentsByTag<dropBox>("dropbox").front();
+    jar->drop();
+    stage.wait(0.6f);
+    EXPECT_NEAR(jar->node().y(), -3.2f, 1e-3f);
+    EXPECT_NEAR(jar->node().z(), 1.1f, 1e-3f) << "it stands just behind the floor";
 }
 
 TEST(Clock, IsSolvedByANetTwoTurnsClockwise) {

@@ -15,11 +15,10 @@ namespace tamsel {
 namespace {
 
 /// A floor right round strip 3, two units above the heroine's.
-constexpr std::string_view kGallery = R"({ "name": "road", "tag": "road", "at": [0, 2, -0.1], "BoxCollider": { "size": [40, 0.5] } })";
+constexpr std::string_view kGallery =
+    R"({ "name": "road", "tag": "road", "at": [0, 2, -0.1], "BoxCollider": { "size": [40, 0.5] } })";
 
-std::string gallery(std::string_view more = "") {
-    return fmt::format(R"({{ "children": [{}] }} {})", kGallery, more);
-}
+std::string gallery(std::string_view more = "") { return fmt::format(R"({{ "children": [{}] }} {})", kGallery, more); }
 
 /// Every stone counts once, although it has a twin.
 std::size_t stones() { return engine::componentsByTag<rock>("rock").size() / 2; }
@@ -55,6 +54,13 @@ TEST(Stone, WrapsRoundTheOtherStripsAndRidesTheirDrag) {
     yard.dragStrip(3, 5.12f);
     EXPECT_GT(yard.seen("rock").x(), -1.5f);
     EXPECT_NEAR(yard.height("rock"), 2.f, 1e-3f);
+}
+
+TEST(Stone, RollsOnFromExactlyTheEdgeOfTheScreen) {
+    Yard yard({.objects = gallery()});
+    roll(yard, {data::kHalfScreenW, 0.f}, WalkDir::right);
+    yard.wait(1.f);
+    EXPECT_NEAR(yard.seen("rock").x(), 2.f - data::kHalfScreenW, 0.1f);
 }
 
 TEST(Stone, KillsHerWhenADragBringsItToHer) {
@@ -97,8 +103,9 @@ TEST(Stone, TeleportsAndKnocksOutTheHouse) {
 }
 
 std::string thrower(std::string_view fields, std::string_view tag = "thrower") {
-    return fmt::format(R"(, {{ "use": "mechanism/thrower", "tag": "{}", "at": [0, 2], "rockManager": {{ "m_delayTime": 1.2, {} }} }})",
-                       tag, fields);
+    return fmt::format(
+        R"(, {{ "use": "mechanism/thrower", "tag": "{}", "at": [0, 2], "rockManager": {{ "m_delayTime": 1.2, {} }} }})",
+        tag, fields);
 }
 
 int counted(const Yard& yard) {
@@ -123,6 +130,17 @@ TEST(Thrower, CountsDownAsItsStonesLeave) {
     Yard yard({.objects = R"({ "use": "mechanism/thrower", "at": [-4, 0], "rockManager": { "m_maxCount": 0 } })"});
     ASSERT_TRUE(yard.until([&] { return counted(yard) == 1; }));
     ASSERT_TRUE(yard.until([&] { return counted(yard) == 0; }));
+    EXPECT_TRUE(yard.until([] { return stones() == 1; }));
+}
+
+TEST(Thrower, EndsAThrowThatIsCarriedOffTheScreen) {
+    Yard yard({.world = R"({ "use": "mechanism/thrower", "at": [-4, -2], "rockManager": { "m_delayTime": 1.5 } })"});
+    Node& machine = yard.seen("thrower");
+    ASSERT_TRUE(yard.until([&] { return yard.timesPlayed("sceneSoundEff/zhuangtian") == 1; }));
+    machine.setX(-12.f);
+    yard.wait(3.f);
+    EXPECT_EQ(stones(), 0u);
+    machine.setX(-4.f);
     EXPECT_TRUE(yard.until([] { return stones() == 1; }));
 }
 

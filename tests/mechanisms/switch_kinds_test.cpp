@@ -4,6 +4,7 @@
 
 #include "characters/duck.h"
 #include "characters/rabbit.h"
+#include "characters/turkey.h"
 #include "engine/collider.h"
 #include "engine/enum_names.h"
 #include "engine/renderer.h"
@@ -123,7 +124,7 @@ std::vector<Kind> movers() {
          takes(propKeyType::chaxiao,
                [](Yard& yard) {
                    yard.wait(1.5f);
-yard.use();
+                   yard.use();
                    EXPECT_NEAR(sideways(yard, "t"), 3.f + 2 * 1.28f, 1e-3);
                })},
         {switchType::ladderMoveUp, "switch/up_button", kAimed, telescope,
@@ -251,10 +252,12 @@ std::vector<Kind> locks() {
              yard.use([] { return !engine::findByTag("s"); });
              yard.play("expect reward 0");
          }},
-        {switchType::longzi, "switch/turkey_cage", "", "",
+        {switchType::longzi, "switch/turkey_cage", "",
+         R"({ "use": "character/turkey", "at": [6, 0], "turkey": { "m_isLock": true, "m_lockLayer": ".." } })",
          takes(propKeyType::yaoshi,
                [](Yard& yard) {
                    EXPECT_TRUE(yard.shows("s", "data/icon", "close"));
+                   EXPECT_TRUE(yard.until([&] { return !yard.seen("enemy_turkey").get<turkey>()->m_isLock; }, 1.f));
                    EXPECT_FALSE(yard.offersTip());
                })},
         {switchType::longziTuzi, "switch/rabbit_cage", "",

@@ -90,8 +90,10 @@ void cinemaScene::setIdle(int id) {
 
 void cinemaScene::hideActor(int manid) {
     const bool flits = m_curcinemaId == CinemaConstant::CINEMA_CINEMAID_0 && manid == cast::kCaptive;
-    for (const NodeRef& actor : engine::findAllByTag(cast::tagOf(manid)))
+    for (const NodeRef& actor : engine::findAllByTag(cast::tagOf(manid))) {
         flits ? flitAway(*actor) : cast::foldAway(*actor);
+        if (const auto member = actor->get<cinemaNpc>()) member->setEnabled(false);  // Or its tip would stay.
+    }
     if (script::hidingIsCue(setting())) cinemaContinue(0.2f);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "level/controller.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
 #include "shell/texts.h"
@@ -30,11 +31,11 @@ struct Voice {
 };
 
 constexpr Voice kVoices[] = {
-    {"cinemaNpc_shibingj", "pukek1"},      {"cinemaNpc_shibingk", "pukek1"},       {"cinemaNpc_shuwang", "pukek1"},
-    {"cinemaNpc_tuzi", "tuzi"},            {"cinemaNpc_zhizhe", "zhizhe"},         {"cinemaNpc_muya", "yazi"},
-    {"cinemaNpc_chouxiaoya", "xiaoyazi"},  {"cinemaNpc_shitouguai", "xiaoguaiwu"}, {"cinemaNpc_xiaohua", "xiaoguaiwu"},
-    {"cinemaNpc_huoji1", "huojiduihua"},   {"cinemaNpc_huoji2", "huojiduihua"},    {"cinemaNpc_tianer", "tiane"},
-    {"cinemaNpc_lieren1", "lieren"},       {"cinemaNpc_lieren2", "lieren"},
+    {"cinemaNpc_shibingj", "pukek1"},     {"cinemaNpc_shibingk", "pukek1"},       {"cinemaNpc_shuwang", "pukek1"},
+    {"cinemaNpc_tuzi", "tuzi"},           {"cinemaNpc_zhizhe", "zhizhe"},         {"cinemaNpc_muya", "yazi"},
+    {"cinemaNpc_chouxiaoya", "xiaoyazi"}, {"cinemaNpc_shitouguai", "xiaoguaiwu"}, {"cinemaNpc_xiaohua", "xiaoguaiwu"},
+    {"cinemaNpc_huoji1", "huojiduihua"},  {"cinemaNpc_huoji2", "huojiduihua"},    {"cinemaNpc_tianer", "tiane"},
+    {"cinemaNpc_lieren1", "lieren"},      {"cinemaNpc_lieren2", "lieren"},
 };
 
 std::string_view talkSound(std::string_view tag, int row) {
@@ -175,7 +176,8 @@ Vec2 cinemaScene::placeBubble(int m_human, int curtext, int useDir) {
     const Vec2 feet = speaker->position();
     const float head = getDialogBodyOffsetH(m_human);
     const bool left = useDir < 0 ? feet.x > 0.f : useDir == 0;
-    const Vec2 body{feet.x + (left ? -kBodyAside : kBodyAside), std::min(feet.y + 2.5f * head, kHighestBody)};
+    const float highest = game::m_instance->layer_camera->y() + kHighestBody;  // In the tower the camera climbs.
+    const Vec2 body{feet.x + (left ? -kBodyAside : kBodyAside), std::min(feet.y + 2.5f * head, highest)};
     const Nudge nudge = nudgeFor(*speaker, curtext, head);
     layer_info->setXY(body + nudge.body);
     return feet + Vec2(0.f, head) + nudge.anchor;

@@ -33,7 +33,6 @@ constexpr int kRingsWantProps = 121, kRingsExplained = 122, kLaterRingsShut = 12
 void startScene(int cutscene) { Utils::m_instance->loadCinema(cutscene); }
 bool seen(int cutscene) { return Utils::m_instance->m_saveCinmaState.at(static_cast<std::size_t>(cutscene)); }
 
-bool isSongLevel() { return onLevel(17, 18, 20, 22); }
 bool songSilencesMusic() { return onLevel(20, 22); }
 bool gameIsBehindDoors() { return onLevel(21); }
 bool gameIsRings() { return onLevel(29); }
@@ -74,7 +73,7 @@ void npclogic::OnHitEnter() {
 
 void npclogic::useSinger() {
     if (songSilencesMusic()) audionlogic::m_instance->StopMusic();
-    if (isSongLevel() && tellSongStory()) return;
+    if (onMusicLevel() && tellSongStory()) return;
     if (hasSongLeft()) PlaySound();
 }
 

@@ -125,8 +125,7 @@ void arrowPhyMove::step() {
     if (!m_toMove || !Ctools::inWorld(node().position())) return;
     const Vec2 to = destination();
     const float stride = m_walkSpeed * data::m_deltaTime;
-    const Vec2 at{Ctools::traceDest(node().x(), to.x, 2, 0.01f, stride * 0.5f),
-                  Ctools::traceDest(node().y(), to.y, 2, 0.01f, stride / 3.f)};
+    const Vec2 at{approach(node().x(), to.x, stride * 0.5f), approach(node().y(), to.y, stride / 3.f)};
     node().setXY(at);
     updataLinkData();
     if (!Ctools::OnColliderHit(at, to, 0.001f, 0.001f)) return;

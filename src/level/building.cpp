@@ -72,7 +72,8 @@ void buildRing(const Node& strip) {
         pairFirstTwin(tile, *ring.back());
     }
     for (std::size_t index = 0; index < ring.size(); ++index) ring[index]->setName(std::to_string(index));
-    for (const NodeRef& tile : ring) tile->add<linkMap>().init(static_cast<int>(ring.size()));
+    for (const NodeRef& tile : ring) tile->add<linkMap>();
+    for (const NodeRef& tile : ring) tile->get<linkMap>()->init(static_cast<int>(ring.size()));
     for (const NodeRef& tile : ring) tile->get<linkMap>()->initPos();
 }
 
@@ -91,7 +92,7 @@ Node& spawnActor(std::string_view asset, std::string_view name, Vec2 at) {
 }  // namespace
 
 void game::initMap() {
-    const std::string path = subScenePath();
+    const std::string path = subScenePath(currentLevel(), currentSubScene());
     const Template asset = Utils::m_instance->load(path);
     if (!asset) throw engine::Error(fmt::format("there is no level \"{}\"", path));
     engine::instantiate(asset, layer_map->position(), layer_map).setName("data");

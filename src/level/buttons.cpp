@@ -94,7 +94,7 @@ void game::debugToWin() {
         toChangeWorld(currentSubScene() + 1);
     else if (inSubScene(17, 1))
         cinemaToWin();
-    else if (onLevel(17, 18, 20, 22))
+    else if (onMusicLevel())
         mapData::m_instance->musicModeWin();
     else if (inSubScene(23, 1))
         Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_64);

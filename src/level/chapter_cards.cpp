@@ -11,7 +11,6 @@ namespace tamsel {
 namespace {
 
 constexpr float kReadingSeconds = 3.f;
-constexpr int kFirstLevelEmblem = 4;  // The chapters' emblems come before the levels'.
 
 void fillChapterCard(Node& card) {
     const int number = currentLevel();
@@ -22,25 +21,28 @@ void fillChapterCard(Node& card) {
         setText(card.at("info/mess/bar/text"), texts.getChapterDataText(number + cText::m_fonid_levelchapterInfo));
     }
     setSprite(card.at("ticon"), Utils::m_instance->m_curPlayLevelPage);
-    setSprite(card.at("bicon"), number + kFirstLevelEmblem);
+    setSprite(card.at("bicon"), levelEmblem(number));
 }
 
 }  // namespace
 
 void game::loadChapterLayer() {
     Node& card = engine::instantiate(Utils::m_instance->load("layer/gameinfo"), layer_window->position(), layer_window);
+    commonLayer = card;
     fillChapterCard(card);
+    engine::tweenValue(*this, 1.f, 0.f, 0.5f, [this](float alpha) { changeColorA(alpha); }).delay(kReadingSeconds);
+    engine::tweenAlpha(*card.at("gameInfoBack").get<Sprite>(), 0.f, 0.6f).delay(kReadingSeconds).then(this, [this] {
+        commonLayer->setActive(false);
+        setGameState(GameState::game_play, 0.f);
+        m_sysAction = false;
+        if (inSubScene(0, 0)) Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_0);
+    });
+}
+
+void game::changeColorA(float newValue) {
     for (const char* path : {"chapter/mess/bar/text", "title/mess/bar/text", "info/mess/bar/text", "ticon", "bicon",
                              "title/icon", "chapter/icon"})
-        engine::tweenAlpha(*card.at(path).get<Renderer>(), 0.f, 0.5f).delay(kReadingSeconds);
-    engine::tweenAlpha(*card.at("gameInfoBack").get<Sprite>(), 0.f, 0.6f)
-        .delay(kReadingSeconds)
-        .then(this, [this, commonLayer = NodeRef(card)] {
-            commonLayer->setActive(false);
-            setGameState(GameState::game_play, 0.f);
-            m_sysAction = false;
-            if (inSubScene(0, 0)) Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_0);
-        });
+        commonLayer->at(path).get<Renderer>()->color.a = newValue;
 }
 
 void game::showChapterAction() {

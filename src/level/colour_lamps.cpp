@@ -54,7 +54,7 @@ void mapData::changLightPos() {
 
     game::m_instance->m_sysAction = true;
     Node &first = lamps[0]->node(), &second = lamps[1]->node();
-    engine::tween(first).moveX(second.x(), kSwapSeconds).then(this, [] { game::m_instance->m_sysAction = false; });
+    engine::tween(first).moveX(second.x(), kSwapSeconds).then(this, &mapData::changeActionOncomplete);
     engine::tween(second).moveX(first.x(), kSwapSeconds);
     changeParentTrans(first, second);
 
@@ -65,6 +65,8 @@ void mapData::changLightPos() {
     secondTwin.setPosition(firstPlace);
     changeParentTrans(firstTwin, secondTwin);
 }
+
+void mapData::changeActionOncomplete() { game::m_instance->m_sysAction = false; }
 
 void mapData::dragMoveEnd_changLightMode() {
     const Lamps lamps = lampsInTheSpots();

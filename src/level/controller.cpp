@@ -71,10 +71,13 @@ bool game::isGamePause() const {
 void game::setGameState(GameState state, float delayeTime) {
     m_gamestate = state;
     if (state == GameState::game_chapter) loadChapterLayer();
-    if (state != GameState::game_win && state != GameState::game_over) return;
-    after(delayeTime, [this] {
+    if (state == GameState::game_win || state == GameState::game_over) loadLocalLayer(delayeTime);
+}
+
+void game::loadLocalLayer(float time) {
+    after(time, [this] {
         if (m_gamestate == GameState::game_over) loadOver();
-        if (m_gamestate == GameState::game_win) cinemaToWin();
+        if (m_gamestate == GameState::game_win) loadWin();
     });
 }
 
@@ -93,6 +96,10 @@ void game::showColorBack(bool show, Callback callback, float delaytime, float pl
     const engine::Tween fade =
         engine::tweenColor(fadeSprite(), engine::kBlack.withAlpha(show ? 1.f : 0.f), playtime).delay(delaytime);
     if (callback) fade.then(this, std::move(callback));
+}
+
+void game::fadeToBlack(float delay, void (game::*behindIt)()) {
+    showColorBack(true, std::bind_front(behindIt, this), delay);
 }
 
 void game::stopSceneSounds() {

@@ -81,7 +81,7 @@ public:
     void fields(Fields& field) override;
     void start() override;
     void step() override;
-    void OnTap(const engine::Tap& tap) override;
+    void OnTap(const engine::Tap& tap) override { tapLogic(tap); }
     void OnDrag(const engine::Drag& drag) override;
     void OnFingerUp(const engine::FingerUp& up) override;
 
@@ -105,7 +105,7 @@ public:
 
     // Sub-scenes and worlds: world_change.cpp.
     void toChangeWorld(int worldId);
-    void delayChangeWorld(float time, int id);
+    void delayChangeWorld(float time, int id) { toChangeWorldDelayerTime(time, id); }
     void changeData();
     void rePlayResetCurWorld();
     void setTargeWorld(int worldid, std::string_view targetTag);
@@ -125,7 +125,7 @@ public:
     // The level's end: level_end.cpp.
     void cinemaToWin();
     void toMainScene();
-    void huhulastLevel(float time);
+    void huhulastLevel(float time) { delayLoadLevel(time); }
     void showChapterAction();
 
     // Tips and bubbles: bubbles.cpp. The callbacks may be empty.
@@ -184,28 +184,42 @@ private:
     void hideOtherWorld();
 
     // controller.cpp
+    void fadeToBlack(float delay, void (game::*behindIt)());
+    void loadLocalLayer(float time);
     void shakeCameras();
     void clearDragState();
 
     // world_change.cpp
+    void toChangeWorldDelayerTime(float time, int id);
+    void resetCurWorldData();
     void changeWroldData();
     void changeWorldEnd();
+    /// Back in the lamp hall from both side rooms: the queen gives up her jewel, once.
+    void test();
     void changePlayerPos();
     void openArrivalDoors();
     void returnFromBlack();
     void fixData();
     void fixData_pointMode();
     void reSetData();
+    void sysActionEnd(float time);
+
+    // mirror_mode.cpp
+    void loadMirrPlayer();
 
     // level_end.cpp, chapter_cards.cpp
+    void loadWin() { cinemaToWin(); }
+    void delayLoadLevel(float time);
     void loadgamePlayEnd(float time);
     void advanceLevel();
     void fadeToLevelColour();
     void loadOver();
     void loadChapterLayer();
+    void changeColorA(float newValue);
     void event_chaptionContinue();
 
-    // dragging.cpp, snapping.cpp, alignment.cpp
+    // tapping.cpp, dragging.cpp, snapping.cpp, alignment.cpp
+    void tapLogic(const engine::Tap& tap);
     bool dragLessonPending() const;
     NodeRef partnerStrip() const;
     bool acceptsDrags(float dx);
@@ -235,8 +249,9 @@ private:
     std::string m_targetWroldDoorTag;  ///< Of the door at which the heroine arrives.
     Vec3 m_changeWorldTargetPos{};
     bool m_reloadPending = false;
-    bool m_leaving = false;  ///< The scene is fading out for good.
-    bool m_advancing = false;
+    bool m_leaving = false;    ///< The scene is fading out for good.
+    bool m_advancing = false;  ///< The win has been counted.
+    NodeRef commonLayer;       ///< The chapter card.
 
     int m_moveMapid = -1;                       ///< The number of the strip being dragged.
     int m_cruPlayerLayerMapid = 0;              ///< Strips in front of this layer can run into the heroine.

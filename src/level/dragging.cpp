@@ -61,17 +61,12 @@ void dragInCutscene(Vec2 finger, float dx) {
         waiting = !follow(first ? kFirstHint : kSecondHint, finger, dx, [cutscene] { cutscene->cinemaLogic(); });
 }
 
-bool tagIsNumbered(const Node& node, std::string_view stem, char last) {
-    const std::string& tag = node.tag();
-    return tag.size() == stem.size() + 1 && tag.starts_with(stem) && tag.back() >= '1' && tag.back() <= last;
-}
-
 bool givesHold(const Node& hit) {
     const int layer = parentLayer(hit);
     if (layer < data::LayerId_map2 || layer > data::LayerId_map10 || hit.name() == "road" || hit.name() == "note")
         return false;
     return !hit.hasTag(data::tag_ladder) && !hit.hasTag(data::tag_jianci) && !hit.hasTag(data::tag_changeLight) &&
-           !tagIsNumbered(hit, "switch", '5') && !tagIsNumbered(hit, "slidingdoor", '7');
+           !hasNumberedTag(hit, "switch", 1, 5) && !hasNumberedTag(hit, "slidingdoor", 1, 7);
 }
 
 NodeRef frontStripAt(Vec2 finger) {

@@ -18,6 +18,8 @@ void loadLevel() {
     Utils::m_instance->LoadLevelAsync("level");
 }
 
+void loadgame() { Utils::m_instance->LoadLevelAsync("winaction"); }
+
 /// The second edition ends inside its last level, as the book turns its last page.
 void loadGameEnd() {
     for (const auto& book : engine::componentsByTag<flipBook>(data::tag_note)) book->actionFlip();
@@ -59,7 +61,7 @@ void game::advanceLevel() {
     const int next = state.m_cruPlayLevel + 1;
     const int levelCount = cText::m_instance->levelCount();
     if (next != levelCount)
-        state.LoadLevelAsync("winaction");
+        loadgame();
     else if (cText::m_instance->m_curVersion == tamselVersion::version_1)
         loadLevel();
     else
@@ -92,7 +94,7 @@ void game::toMainScene() {
     hideUi(true);
 }
 
-void game::huhulastLevel(float time) {
+void game::delayLoadLevel(float time) {
     after(time, [this] { toMainScene(); });
 }
 

@@ -58,7 +58,7 @@ public:
 
     // system_actions.cpp
     void updateSystemAction(bool showColorBack);
-    void npcDropProp();
+    void npcDropProp() { delayDropProp(propKeyType::prop6); }
 
     // arrow_program.cpp
     void initMode_arrow();
@@ -80,7 +80,10 @@ private:
     void initData();
     void systemActionFields(Fields& field);
     void systemActionEnd();
+    void runBehindBlack();
+    void delayDropProp(propKeyType propType);
     void toMove(float time);
+    void changeActionOncomplete();
 };
 
 }  // namespace tamsel

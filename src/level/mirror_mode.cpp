@@ -12,11 +12,14 @@ void game::initMirrPlayer() {
     heroine.m_state = PlayState::idle;
     heroine.node().setActive(false);
     m_showMirrPlayer = true;
-    if (m_mirrPlayer[0]) return;
+    loadMirrPlayer();
+}
 
+void game::loadMirrPlayer() {
+    if (m_mirrPlayer[0]) return;
+    const Node& heroine = player::m_instance->node();
     const Template figure = Utils::m_instance->load("PlayerMirr");
-    for (NodeRef& made : m_mirrPlayer)
-        made = engine::instantiate(figure, heroine.node().position(), heroine.node().parent());
+    for (NodeRef& made : m_mirrPlayer) made = engine::instantiate(figure, heroine.position(), heroine.parent());
     m_mirrPlayer[0]->setName("PlayerMirr");
     m_mirrPlayer[1]->setName("PlayerMirr2");
     playerMirr& first = *m_mirrPlayer[0]->get<playerMirr>();

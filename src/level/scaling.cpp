@@ -52,7 +52,7 @@ void GrowingObject::fields(Fields& field) {
 
 bool GrowingObject::followDrag(float gearing, float notch) {
     const game& controller = *game::m_instance;
-    if (controller.m_curDragMapiD != node().layer()) return false;
+    if (controller.m_curDragMapiD != node().layer() || !data::isStripLayer(node().layer())) return false;
     const Ref<mapScale> meter = findStrip(controller.m_curDragMapLayeriD)->get<mapScale>();
     Vec3 scale = node().localScale();
     if (controller.m_dragMap && meter && meter->m_mapMoveOffset != 0.f) {

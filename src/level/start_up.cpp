@@ -49,8 +49,7 @@ std::string_view ambience() {
 
 void startSound() {
     audionlogic& audio = *audionlogic::m_instance;
-    const bool playerMakesTheMusic = onLevel(17, 18, 20, 22);
-    if (playerMakesTheMusic) {
+    if (onMusicLevel()) {
         if (currentSubScene() == 0) audio.StopMusic();
         audio.PlaySound_smallgame("background4");
         return;

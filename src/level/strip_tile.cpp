@@ -9,6 +9,7 @@
 #include "level/beam_lift.h"
 #include "level/controller.h"
 #include "level/map_data.h"
+#include "level/tagged.h"
 #include "shell/current_level.h"
 #include "shell/tools.h"
 #include "shell/widgets.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr float kFlashSeconds = 0.3f;
 
 /// The child whose sprite flashes.
-std::string_view flashingChild() { return onLevel(17, 18, 20, 22) ? "icon" : "road"; }
+std::string_view flashingChild() { return onMusicLevel() ? "icon" : "road"; }
 
 int flashSprite() {
     if (onLevel(20, 22)) return 124;
@@ -32,10 +33,7 @@ Ref<Sprite> flashingSprite(const Node& tile) {
     return child ? child->get<Sprite>() : Ref<Sprite>{};
 }
 
-bool isDoor(const Node& tile) {
-    const std::string& tag = tile.tag();
-    return tag.size() == 5 && tag.starts_with("door") && tag[4] >= '0' && tag[4] < '0' + data::doorMaxCount;
-}
+bool isDoor(const Node& tile) { return hasNumberedTag(tile, "door", 0, data::doorMaxCount - 1); }
 
 dragDir reversed(dragDir motion) {
     return motion == dragDir::left ? dragDir::right : motion == dragDir::right ? dragDir::left : motion;
@@ -47,12 +45,15 @@ void dragLinkMaps::fields(Fields& field) { field("m_linkMapList", m_linkMapList)
 
 void linkMap::init(int tilelenth) {
     const int index = toInt(node().name());
+    const auto ringTile = [&](int place) {
+        return node().parent()->at(std::to_string(place % tilelenth)).get<linkMap>();
+    };
     m_isFirstOne = index == 0;
     m_isEndOne = index == tilelenth - 1;
-    m_prevLinkTarget = node().parent()->find(std::to_string((index + tilelenth - 1) % tilelenth));
-    m_lastLinkTarget = node().parent()->find(std::to_string((index + 1) % tilelenth));
-    m_prevDistance = std::abs(m_prevLinkTarget->x() - node().x());
-    m_lastDistance = std::abs(m_lastLinkTarget->x() - node().x());
+    m_prevLinkTarget = ringTile(index + tilelenth - 1);
+    m_lastLinkTarget = ringTile(index + 1);
+    m_prevDistance = std::abs(m_prevLinkTarget->node().x() - node().x());
+    m_lastDistance = std::abs(m_lastLinkTarget->node().x() - node().x());
 
     const bool empty = node().childCount() == 0 || (currentLevel() >= data::m_MaxLevel_v1 && !node().find("road"));
     const Ref<BoxCollider> box = node().get<BoxCollider>();
@@ -124,36 +125,41 @@ void linkMap::closeGaps() {
     constexpr float kWatched = data::kHalfScreenW + 3.f * data::Tile_W;
     const float x = node().x();
     if (std::abs(x) > kWatched) return;
-    const auto fetch = [&](Node& neighbour, float place) {
-        if (std::abs(place) < std::abs(neighbour.x()) && !neverWraps()) neighbour.setX(place);
+    const auto fetch = [&](linkMap& neighbour, float place) {
+        if (std::abs(place) < std::abs(neighbour.node().x()) && !neverWraps()) neighbour.changeCurPos(place);
     };
-    if (m_prevLinkTarget && m_prevLinkTarget->x() > x + data::kHalfScreenW) fetch(*m_prevLinkTarget, previousX());
-    if (m_lastLinkTarget && m_lastLinkTarget->x() < x - data::kHalfScreenW) fetch(*m_lastLinkTarget, nextX());
+    if (m_prevLinkTarget && m_prevLinkTarget->node().x() > x + data::kHalfScreenW)
+        fetch(*m_prevLinkTarget, previousX());
+    if (m_lastLinkTarget && m_lastLinkTarget->node().x() < x - data::kHalfScreenW) fetch(*m_lastLinkTarget, nextX());
 }
 
 float linkMap::previousX() const {
-    return node().x() - (m_isFirstOne ? m_halfWidth + m_prevLinkTarget->get<linkMap>()->m_halfWidth : m_prevDistance);
+    return node().x() - (m_isFirstOne ? m_halfWidth + m_prevLinkTarget->getBoxWorldPointX() : m_prevDistance);
 }
 
 float linkMap::nextX() const {
-    return node().x() + (m_isEndOne ? m_halfWidth + m_lastLinkTarget->get<linkMap>()->m_halfWidth : m_lastDistance);
+    return node().x() + (m_isEndOne ? m_halfWidth + m_lastLinkTarget->getBoxWorldPointX() : m_lastDistance);
 }
 
 void linkMap::attachPrevious() {
     changepos = true;
-    if (m_prevLinkTarget) m_prevLinkTarget->setX(previousX());
+    if (m_prevLinkTarget) m_prevLinkTarget->changeCurPos(previousX());
 }
 
 void linkMap::attachNext() {
     changepos = true;
-    if (m_lastLinkTarget) m_lastLinkTarget->setX(nextX());
+    if (m_lastLinkTarget) m_lastLinkTarget->changeCurPos(nextX());
 }
 
 void linkMap::showRoadEff() {
     const Ref<Sprite> sprite = flashingSprite(node());
     if (!sprite || inSubScene(20, 0)) return;
     sprite->setSpriteId(flashSprite());
-    after(kFlashSeconds, [this, sprite] { sprite->setSpriteId(m_roadSpriteId); });
+    resetRoadSprite(kFlashSeconds);
+}
+
+void linkMap::resetRoadSprite(float time) {
+    after(time, [this] { flashingSprite(node())->setSpriteId(m_roadSpriteId); });
 }
 
 }  // namespace tamsel

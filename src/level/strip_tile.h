@@ -13,9 +13,12 @@ public:
 
     bool m_lightMoveup = false;  ///< A light beam rests on the tile in this tick.
 
-    /// The tile's name is its place among the `tilelenth` tiles of the ring.
+    /// The tile's name is its place among the `tilelenth` tiles of the ring, each of which has its linkMap by now.
     void init(int tilelenth);
     void initPos();
+    /// Half its width.
+    float getBoxWorldPointX() const { return m_halfWidth; }
+    void changeCurPos(float x) { node().setX(x); }
     /// Flashes the floor, as a note sounds on it.
     void showRoadEff();
 
@@ -24,6 +27,7 @@ public:
 
 private:
     void setUpFloor();
+    void resetRoadSprite(float time);
     void wrap();
     void closeGaps();
     bool neverWraps() const;
@@ -33,7 +37,7 @@ private:
     float previousX() const;
     float nextX() const;
 
-    NodeRef m_prevLinkTarget, m_lastLinkTarget;  ///< The previous tile and the next.
+    Ref<linkMap> m_prevLinkTarget, m_lastLinkTarget;  ///< The previous tile and the next.
     float m_prevDistance = 0.f, m_lastDistance = 0.f;
     bool m_isFirstOne = false, m_isEndOne = false;
     bool changepos = false;  ///< It has placed a neighbour, and may again once it is in view.

@@ -1,7 +1,5 @@
 #include "level/strips.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/collider.h"
@@ -9,12 +7,9 @@
 #include "level/map_data.h"
 #include "level/strip_tile.h"
 #include "level/twins.h"
-#include "shell/current_level.h"
 #include "shell/utils.h"
 
 namespace tamsel {
-
-std::string subScenePath() { return fmt::format("newMap/map{}_{}", currentLevel(), currentSubScene()); }
 
 Ref<mapData> builtMap() { return game::m_instance->layer_map->at("data").get<mapData>(); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "shell/data.h"
@@ -10,9 +9,6 @@
 namespace tamsel {
 
 class mapData;
-
-/// The asset of the current level and sub-scene.
-std::string subScenePath();
 
 /// The configuration on the built map's root, also before it has started.
 Ref<mapData> builtMap();

@@ -28,7 +28,7 @@ namespace {
 using namespace CinemaConstant;
 
 constexpr float kMoveSeconds = 2.f;
-constexpr float kReturnDelay = 1.9f, kReturnSeconds = 0.3f;  // Of the picture, after a list that ran behind black.
+constexpr float kBlackSeconds = 1.1f, kReturnSeconds = 0.3f;  // After a list that ran behind black.
 
 template <class T>
 bool showIfCarried(const Node& object, bool show) {
@@ -148,14 +148,23 @@ void mapData::updateSystemAction(bool showColorBack) {
     game& controller = *game::m_instance;
     controller.m_sysAction = true;
     if (showColorBack) {
-        controller.showColorBack(
-            true, [self = Ref<mapData>(this)] { self->systemActionEnd(); }, 0.f);
-        controller.showColorBack(
-            false, [self = Ref<mapData>(this)] { followUp(self->m_curMusicId); }, kReturnDelay, kReturnSeconds);
+        const auto behindBlack = [self = Ref<mapData>(this)] { self->runBehindBlack(); };
+        controller.showColorBack(true, behindBlack, 0.f);
         return;
     }
     systemActionEnd();
     if (inSubScene(20, 2)) controller.hideUi(false);
+}
+
+void mapData::runBehindBlack() {
+    systemActionEnd();
+    game& controller = *game::m_instance;
+    const auto finish = [self = Ref<mapData>(this)] { followUp(self->m_curMusicId); };
+    const bool changesWorld = controller.m_sysAction;  // Then the picture returns with the new world.
+    if (changesWorld)
+        after(kBlackSeconds + kReturnSeconds, finish);
+    else
+        controller.showColorBack(false, finish, kBlackSeconds, kReturnSeconds);
 }
 
 void mapData::systemActionEnd() {
@@ -174,12 +183,12 @@ void mapData::systemActionEnd() {
     if (!changesWorld) game::m_instance->m_sysAction = false;
 }
 
-void mapData::npcDropProp() {
+void mapData::delayDropProp(propKeyType propType) {
     audionlogic::m_instance->PlaySceneSound("baoshidiaoluo");
     for (const NodeRef& queen : engine::findAllByTag("cinemaNpc_nvwang")) {
         if (const Ref<npclogic> npc = queen->get<npclogic>()) npc->playAnimation("yun");
         if (!Ctools::inWorld(queen->position())) continue;
-        dropPropFrom(*queen, propKeyType::prop6);
+        dropPropFrom(*queen, propType);
         break;
     }
     Utils::m_instance->loadCinema(CINEMA_CINEMAID_90);

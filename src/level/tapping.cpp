@@ -39,7 +39,7 @@ bool canWalkTo(const Node& hit) {
 
 }  // namespace
 
-void game::OnTap(const engine::Tap& tap) {
+void game::tapLogic(const engine::Tap& tap) {
     if (m_gamestate != GameState::game_play || m_sysAction || fixCruMpaPosAction || m_toPlaySmallGame ||
         Utils::m_instance->m_cinemaState || !player::m_instance)
         return;

@@ -78,32 +78,33 @@ void game::toChangeWorld(int worldId) {
     state.m_lastWorldId = state.m_mapId;
     state.m_mapId = worldId;
     m_sysAction = m_reloadPending = m_leaving = true;
-    showColorBack(
-        true, [this] { changeData(); }, kLeaveDelay);
+    fadeToBlack(kLeaveDelay, &game::changeData);
 
     // A resume point that cannot be loaded would shut the player out of the level for good.
-    if (state.m_saveMaxLevel == state.m_cruPlayLevel && engine::hasTemplate(subScenePath())) {
+    if (state.m_saveMaxLevel == state.m_cruPlayLevel &&
+        engine::hasTemplate(subScenePath(state.m_cruPlayLevel, worldId))) {
         state.m_saveLastSceneID = worldId;
         state.saveData();
     }
 }
 
-void game::delayChangeWorld(float time, int id) {
+void game::toChangeWorldDelayerTime(float time, int id) {
     after(time, [this, id] { toChangeWorld(id); });
 }
 
 void game::changeData() {
     if (onLevel(23) && Utils::m_instance->m_cinemaState && cinemaScene::m_instance)
         cinemaScene::m_instance->endCinema();
-    Utils::m_instance->LoadLevelAsync("game");
+    resetCurWorldData();
 }
+
+void game::resetCurWorldData() { Utils::m_instance->LoadLevelAsync("game"); }
 
 void game::rePlayResetCurWorld() {
     if (player::m_instance) player::m_instance->setState(PlayState::idle);
     Utils::m_instance->m_rePlayGame = Utils::m_instance->m_rePlayCurLevel = true;
     m_changeWorld = m_reloadPending = m_leaving = true;
-    showColorBack(
-        true, [] { Utils::m_instance->LoadLevelAsync("game"); }, 0.f);
+    fadeToBlack(0.f, &game::resetCurWorldData);
     hideUi(true);
 }
 
@@ -121,9 +122,7 @@ void game::setTargeWorld(int worldid, std::string_view targetTag) {
 
 void game::changeWorld_start() {
     m_changeWorld = true;
-    if (!m_reloadPending)
-        showColorBack(
-            true, [this] { changeWroldData(); }, kLeaveDelay);
+    if (!m_reloadPending) fadeToBlack(kLeaveDelay, &game::changeWroldData);
     engine::tweenColor(*player::m_instance->m_heroSprite, engine::kWhite.withAlpha(0.f), 0.6f).delay(0.6f);
     audionlogic::m_instance->PlaySound(kDoorSound);
 }
@@ -157,25 +156,28 @@ void game::openArrivalDoors() {
 
 void game::returnFromBlack() {
     player::m_instance->setState(PlayState::idle);
-    showColorBack(
-        false, [this] { changeWorldEnd(); }, kReturnDelay);
+    showColorBack(false, std::bind_front(&game::changeWorldEnd, this), kReturnDelay);
 }
 
 void game::changeWorldEnd() {
     m_changeWorld = m_sysAction = false;
-    Utils& state = *Utils::m_instance;
-    const bool inFirstWorld = state.m_curWorldId == 0;
+    const bool inFirstWorld = Utils::m_instance->m_curWorldId == 0;
     if (mapData::inMode(GameMode::changeLight)) {
-        if (!inFirstWorld || !sideExitsPassed() || state.m_finishCurLevel[0] != -1) return;
-        state.m_finishCurLevel[0] = 0;
-        mapData::m_instance->updateSystemAction(false);
-        mapData::m_instance->npcDropProp();
+        if (inFirstWorld && sideExitsPassed()) test();
         return;
     }
     awaitDragLesson();
     const bool clockIsSet = onLevel(3) && m_muniteRotateData == 0.f && m_hourRotateData == 0.f;
     if (clockIsSet && inFirstWorld && mapData::m_instance->m_cruSystemActionId == 0)
         mapData::m_instance->updateSystemAction(false);
+}
+
+void game::test() {
+    int& hallExit = Utils::m_instance->m_finishCurLevel[0];
+    if (hallExit != -1) return;
+    hallExit = 0;
+    mapData::m_instance->updateSystemAction(false);
+    mapData::m_instance->npcDropProp();
 }
 
 void game::changePlayerPos() {
@@ -195,8 +197,10 @@ void game::clearCurWorldRocks() {
 void game::changeNoteModeWroldData(int tarworldid) {
     m_sysAction = true;
     Utils::m_instance->m_curWorldId = tarworldid;
-    showColorBack(
-        true, [this] { fixData(); }, kLeaveDelay);
+    // A scripted list may ask for this from behind a black screen, which must not blink.
+    const Color cover = fadeSprite().color;
+    fadeToBlack(kLeaveDelay, &game::fixData);
+    fadeSprite().color = cover;
 }
 
 void game::fixData() {
@@ -209,8 +213,7 @@ void game::fixData() {
 
 void game::changePointModeWroldData() {
     m_changeWorld = m_sysAction = true;
-    showColorBack(
-        true, [this] { fixData_pointMode(); }, kLeaveDelay);
+    fadeToBlack(kLeaveDelay, &game::fixData_pointMode);
 }
 
 void game::fixData_pointMode() {
@@ -224,8 +227,7 @@ void game::fixData_pointMode() {
 
 void game::rePlay() {
     m_sysAction = true;
-    showColorBack(
-        true, [this] { reSetData(); }, 0.f);
+    fadeToBlack(0.f, &game::reSetData);
 }
 
 void game::reSetData() {
@@ -237,8 +239,12 @@ void game::reSetData() {
             if (tile->get<linkMap>()) tile->setX(std::remainder(tile->x(), 2.f * data::kScreenW));
     }
     showColorBack(false, {}, 0.4f);
+    sysActionEnd(1.f);
+}
+
+void game::sysActionEnd(float time) {
     m_resetMap = true;
-    after(1.f, [this] { m_resetMap = m_sysAction = false; });
+    after(time, [this] { m_resetMap = m_sysAction = false; });
 }
 
 }  // namespace tamsel

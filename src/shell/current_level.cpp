@@ -1,5 +1,7 @@
 #include "shell/current_level.h"
 
+#include <fmt/core.h>
+
 #include "shell/utils.h"
 
 namespace tamsel {
@@ -7,5 +9,7 @@ namespace tamsel {
 int currentLevel() { return Utils::m_instance->m_cruPlayLevel; }
 
 int currentSubScene() { return Utils::m_instance->m_mapId; }
+
+std::string subScenePath(int level, int subScene) { return fmt::format("newMap/map{}_{}", level, subScene); }
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <string>
 
 // Which level is being played, for the rules that hold on some levels only.
 
@@ -16,5 +17,11 @@ bool onLevel(Levels... levels) {
 }
 
 inline bool inSubScene(int level, int subScene) { return currentLevel() == level && currentSubScene() == subScene; }
+
+/// The levels on which the player makes the music.
+inline bool onMusicLevel() { return onLevel(17, 18, 20, 22); }
+
+/// The asset of a sub-scene.
+std::string subScenePath(int level, int subScene);
 
 }  // namespace tamsel

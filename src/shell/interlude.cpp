@@ -17,7 +17,7 @@ namespace tamsel {
 namespace {
 
 constexpr int kMusic = 15;
-constexpr int kFirstIconSprite = 4, kFirstStopSprite = 70;
+constexpr int kFirstStopSprite = 70;
 constexpr int kPathPoints = 7;
 constexpr float kMarchDelay = 1.f, kStrideSeconds = 0.5f, kPulseSeconds = 0.5f;
 constexpr float kBackdropZ = 10.f, kSceneryZ = 8.f, kCloudsZ = -2.f;
@@ -58,7 +58,7 @@ void winaction::describe(int levelId) {
     const auto showRow = [&](std::string_view label, int row) {
         setText(layer_map->at(label), cText::m_instance->getChapterDataText(row));
     };
-    setSprite(layer_map->at("icon"), kFirstIconSprite + levelId);
+    setSprite(layer_map->at("icon"), levelEmblem(levelId));
     showRow("title/bar/text", levelId);
     showRow("info/bar/text", cText::m_fonid_levelchapterInfo + levelId);
 

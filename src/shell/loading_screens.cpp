@@ -22,7 +22,7 @@ constexpr int kLoadingRow = 87;
 /// A load reports less than the whole until the scene changes, so the figure runs `ahead` of it.
 int shownPercent(float ahead) { return std::min(static_cast<int>(engine::sceneProgress() * 100.f * ahead), 100); }
 
-bool opensMusicLevel() { return currentSubScene() == 0 && onLevel(17, 18, 20, 22); }
+bool opensMusicLevel() { return currentSubScene() == 0 && onMusicLevel(); }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ bool levelResumes() { return onLevel(1, 2, 4, 7, 9, 11, 14, 16, 19, 23, 24, 28, 
 
 int startingSubScene(const Utils& utils) {
     if (utils.m_cruPlayLevel != utils.m_saveMaxLevel || !levelResumes()) return 0;
-    const bool exists = engine::hasTemplate(fmt::format("newMap/map{}_{}", currentLevel(), utils.m_saveLastSceneID));
+    const bool exists = engine::hasTemplate(subScenePath(currentLevel(), utils.m_saveLastSceneID));
     return exists ? utils.m_saveLastSceneID : 0;
 }
 

@@ -19,9 +19,9 @@ inline constexpr int maxLanLenth = 6;
 constexpr bool isLanguage(int id) { return id >= 0 && id < maxLanLenth; }
 
 /// Each language's own name by id, then its word for "Language".
-inline constexpr std::array<std::string_view, 2 * maxLanLenth> s_language{"English",  "Français", "Deutsch",  "Pусский",
-                                                                          "简体中文", "繁体中文", "Language", "Langue",
-                                                                          "Sprache",  "Язык",     "语言",     "語言"};
+inline constexpr auto s_language =
+    std::to_array<std::string_view>({"English", "Français", "Deutsch", "Pусский", "简体中文", "繁体中文", "Language",
+                                     "Langue", "Sprache", "Язык", "语言", "語言"});
 
 }  // namespace languageConstant
 

@@ -24,6 +24,9 @@ int buttonNumber(Node& button);
 /// The chapter and the place in it, as the player counts them: level 10 is "2 - 3".
 std::string levelNumber(int levelId);
 
+/// The level's sprite in "sheets/levels", where the four chapters' emblems come first.
+constexpr int levelEmblem(int levelId) { return 4 + levelId; }
+
 /// Fills a reward's popup with its picture, name and description.
 void showReward(Node& popup, int rewardId);
 

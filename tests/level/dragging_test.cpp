@@ -70,6 +70,22 @@ TEST(Dragging, ABlockInFrontStopsAtHerAndSnapsBack) {
     EXPECT_NEAR(stripX(2), -2.56f, kNear);
 }
 
+TEST(Dragging, OnLevel30AFollowerStopsAtHerToo) {
+    for (const auto& [level, reached] : {std::pair{1, -5.12f}, {30, -2.56f}}) {
+        Stage stage;
+        enter(stage,
+              {.world = R"({ "name": "map2", "row": ".....44........" },
+                           { "name": "map3", "row": "............444", "dragLinkMaps": { "m_linkMapList": ["../map2"] } },
+                           { "name": "map4", "row": "222222222222222" })",
+               .ground = R"("row": "...")"},
+              level);
+        for (float x = 8.f; x > 2.8f; x -= 0.1f) stage.touch({x, -1.5f});
+        stage.lift();
+        stage.wait(0.2f);
+        EXPECT_NEAR(stripX(2), reached, kNear) << level;
+    }
+}
+
 TEST(Dragging, ANailStopsAStripAndItsFollowersKeepStep) {
     Stage stage;
     enter(stage,

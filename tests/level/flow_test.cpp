@@ -104,6 +104,18 @@ TEST(SubScenes, ADoorSwitchShowsAnotherWorldAndKeepsHerProps) {
     EXPECT_EQ(heroine().m_heroSprite->color.a, 1.f);
 }
 
+TEST(SubScenes, TheDebugSkipStopsAtTheLastOne) {
+    struct Case {
+        int level, from, to;
+    };
+    for (const Case& row : {Case{2, 0, 1}, Case{4, 1, 1}, Case{1, 1, 2}, Case{3, 2, 3}, Case{12, 0, 0}}) {
+        Stage stage;
+        enter(stage, {}, row.level, row.from);
+        controller().debugToWin();
+        EXPECT_EQ(progress().m_mapId, row.to) << row.level;
+    }
+}
+
 TEST(SubScenes, SleepDoesNotLeakIntoTheNextOne) {
     Stage stage;
     stage.define("newMap/map8_1.json", Meadow{}.json());

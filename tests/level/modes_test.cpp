@@ -1,4 +1,5 @@
 #include "engine/animation.h"
+#include "engine/runtime.h"
 #include "level/meadow.h"
 #include "mechanisms/lights.h"
 
@@ -33,8 +34,40 @@ TEST(SystemActions, AChangeOfWorldKeepsTheLockToItsEnd) {
           {.config = R"("m_systemActionList": ["changeWorld1"], "m_systemActionTag": [""], "m_systemActionValue": [0])",
            .otherWorlds = R"({ "name": "1", "children": [{ "name": "map1", "row": "333" },
                                                                 { "name": "heroPos", "at": [2, -1.92] }] })"});
-    mapData::m_instance->updateSystemAction(false);
-    stage.play("wait 0.1\nexpect not free\nuntil free\nexpect at 2 -1.92");
+    mapData::m_instance->updateSystemAction(true);
+    stage.wait(0.85f);
+    for (int tick = 0; tick < 3 * engine::kTicksPerSecond && findWorld(0)->active(); ++tick, stage.tick()) {
+        ASSERT_TRUE(controller().m_sysAction);
+        ASSERT_TRUE(controller().fadeSprite().node().active() && controller().fadeSprite().color.a == 1.f) << tick;
+    }
+    stage.play("wait 0.5\nexpect not free\nuntil free\nexpect at 2 -1.92");
+    EXPECT_EQ(controller().fadeSprite().color.a, 0.f);
+}
+
+TEST(SystemActions, EachTuneIsFollowedByItsCutscene) {
+    struct Case {
+        int level, subScene, tunes, cutscene;
+    };
+    for (const Case& row : {Case{17, 0, 1, 94}, Case{17, 0, 2, 95}, Case{17, 0, 3, 44}, Case{18, 0, 1, 96},
+                            Case{18, 0, 2, 103}, Case{22, 2, 0, 61}}) {
+        Stage stage;
+        defineBriefCutscene(stage, row.cutscene);
+        enter(stage, {.config = fmt::format(R"("m_curMusicId": {})", row.tunes)}, row.level, row.subScene);
+        mapData::m_instance->updateSystemAction(true);
+        stage.play(fmt::format("wait 2.1\nexpect not cutscene\nuntil cutscene {} within 0.2", row.cutscene));
+    }
+}
+
+TEST(SystemActions, OnlyTheQueenInViewDropsHerJewel) {
+    Stage stage;
+    defineBriefCutscene(stage, 90);
+    enter(stage, {.world = R"({ "name": "twin", "tag": "cinemaNpc_nvwang", "at": [-18.2, 1.5] },
+                              { "name": "queen", "tag": "cinemaNpc_nvwang", "at": [1, 1.5], "layer": 8 })"});
+    mapData::m_instance->npcDropProp();
+    stage.play("until cutscene 90 within 0.1\nwait 2.6");
+    EXPECT_FALSE(currentWorld()->find("twin/prop6"));
+    EXPECT_NEAR(engine::findByName("prop6")->x(), 4.f, kNear);
+    EXPECT_NEAR(engine::findByName("prop6")->y(), -3.2f, kNear);
 }
 
 /// Two windows, at x = 0.96 and 2.88, over `arrows` on strip 3. The block starts at (0.96, 1.92).

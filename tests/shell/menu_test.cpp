@@ -102,6 +102,18 @@ TEST(Menu, ALanguageChangeShowsAtOnceAndSurvivesARestart) {
         expect saved m_saveMaxLevel 3)");
 }
 
+TEST(Menu, AButtonForALanguageThatDoesNotExistIsIgnored) {
+    Stage stage;
+    launchToMenu(stage, 1);
+    stage.play("tap \"btn_option\"\n tap \"btn_language\"");
+    const int language = utils().m_curLanguageId;
+    Node& button = named("lan5");
+    button.setName("lan6");
+    button.get<Button>()->message = "6";
+    stage.play("tap \"lan6\"");
+    EXPECT_EQ(utils().m_curLanguageId, language);
+}
+
 TEST(Menu, TheOptionsSwitchMusicAndSound) {
     Stage stage;
     launchToMenu(stage, 1);

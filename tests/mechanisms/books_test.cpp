@@ -12,6 +12,7 @@ YardPlan library() {
             .world = R"({ "use": "mechanism/book" }, { "name": "linked", "tag": "linked" },
                         { "use": "mechanism/small_book", "at": [4, 0] },
                         { "use": "switch/lectern", "tag": "commonJhswitch", "at": [-5, -2], "switchlogic": { "enabled": false } },
+                        { "use": "switch/lectern", "tag": "commonJhswitch3", "at": [-6, -2], "switchlogic": { "enabled": false } },
                         { "use": "character/npc", "tag": "cinemaNpc_zhizhe", "at": [4, -2], "npclogic": { "m_loadingShow": false } })"};
 }
 
@@ -44,6 +45,7 @@ TEST(Book, TurnsBetweenItsCoversAndSwapsWhatIsLive) {
         book.get<flipBook>()->toFlip(turn.forward);
         EXPECT_EQ(yard.locked(), turn.page != page);
         EXPECT_EQ(yard.icon("commonJhswitch"), turn.page > page ? 38 : 36);
+        EXPECT_EQ(yard.icon("commonJhswitch3") == 39, turn.page < page);
         yard.wait(1.1f);
         page = turn.page;
         EXPECT_FALSE(yard.locked() || yard.level().m_changeMapLayer);

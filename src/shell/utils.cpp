@@ -1,5 +1,7 @@
 #include "shell/utils.h"
 
+#include <algorithm>
+
 #include "cutscenes/cutscene.h"
 #include "cutscenes/ids.h"
 #include "engine/fields.h"
@@ -86,7 +88,7 @@ Node& Utils::loadLayer(std::string_view layername) {
 
 void Utils::clear(Node& obj) {
     const std::vector<NodeRef> children = obj.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->destroy();
+    std::for_each(children.rbegin(), children.rend(), [](const NodeRef& child) { child->destroy(); });
 }
 
 bool Utils::refusesCinema(int cinemaid) const {

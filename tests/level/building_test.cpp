@@ -105,7 +105,8 @@ TEST(Rows, SheWalksTheirSlopesBothWays) {
 /// Strip 2 must show `row`, repeated and moved by the strip's x, across the whole view and a little beyond.
 void expectWholeRow(std::string_view row) {
     const float width = data::kScreenW / static_cast<float>(row.size());
-    for (float x = -9.8f; x < 9.9f; x += 0.2f) {
+    for (int step = -49; step <= 49; ++step) {
+        const float x = 0.2f * static_cast<float>(step);
         const float along = (x - stripX(2) + data::kHalfScreenW) / width;
         if (std::abs(along - std::round(along)) < 0.01f) continue;
         const auto columns = static_cast<int>(row.size());

@@ -6,6 +6,11 @@ namespace {
 
 constexpr Vec2 kOnTheWall{0.f, -1.5f};
 
+/// Moves the finger along the wall, a tenth of a unit a tick, and leaves it down.
+void creepLeft(Stage& stage, float fromX, int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) stage.touch({fromX - 0.1f * static_cast<float>(tick), kOnTheWall.y});
+}
+
 TEST(Dragging, SnapsToTheNearestTileFromWhereItBegan) {
     const std::pair<float, float> cases[] = {
         {0.6f, 0.f}, {0.7f, 1.28f}, {1.95f, 2.56f}, {-0.7f, -1.28f}, {-3.f, -2.56f}};
@@ -63,7 +68,7 @@ TEST(Dragging, ABlockInFrontStopsAtHerAndSnapsBack) {
     enter(stage,
           {.world = R"({ "name": "map2", "row": ".....44........" }, { "name": "map3", "row": "222222222222222" })",
            .ground = R"("row": "...")"});
-    for (float x = -1.f; x > -6.f; x -= 0.1f) stage.touch({x, -1.5f});
+    creepLeft(stage, -1.f, 50);
     EXPECT_EQ(heroine().m_state, PlayState::roadside);
     stage.lift();
     stage.wait(0.2f);
@@ -79,7 +84,7 @@ TEST(Dragging, OnLevel30AFollowerStopsAtHerToo) {
                            { "name": "map4", "row": "222222222222222" })",
                .ground = R"("row": "...")"},
               level);
-        for (float x = 8.f; x > 2.8f; x -= 0.1f) stage.touch({x, -1.5f});
+        creepLeft(stage, 8.f, 52);
         stage.lift();
         stage.wait(0.2f);
         EXPECT_NEAR(stripX(2), reached, kNear) << level;
@@ -106,7 +111,7 @@ TEST(Dragging, OnLevel22ThePartnerStripMovesTheOtherWay) {
     for (int stroke = 0; stroke < 3; ++stroke) stage.drag({-8.f, -1.5f}, 15.f);
     EXPECT_NEAR(stripX(2), 46.08f, kNear);
     EXPECT_NEAR(stripX(3), -46.08f, kNear);
-    for (float x = -9.5f; x < 9.6f; x += 1.f) EXPECT_TRUE(engine::probe({x, 0.f})) << x;
+    for (int x = -10; x < 10; ++x) EXPECT_TRUE(engine::probe({static_cast<float>(x) + 0.5f, 0.f})) << x;
 }
 
 TEST(Dragging, TheLampStripAlwaysMovesAWholeTileOn) {

@@ -166,6 +166,17 @@ TEST(RabbitHalves, JoinWhenADragLinesThemUp) {
     EXPECT_NEAR(inView("cinemaNpc_tuzi").x(), 2.56f, 0.05f);
 }
 
+TEST(RabbitHalves, OfMoreThanTwoTheFirstTwoJoin) {
+    Stage stage;
+    enter(
+        stage,
+        {.world = kWall + std::string(R"(, { "tag": "rabbit", "at": [2, -3.2] }, { "tag": "rabbit", "at": [2.4, -3.2] },
+                                                    { "tag": "rabbit", "at": [-5, -3.2] })"),
+         .config = R"("m_curGameMode": "pintu", "m_pintuTagName": ["rabbit"])"});
+    stage.drag({0.f, -1.5f}, 1.28f);
+    EXPECT_NEAR(inView("cinemaNpc_tuzi").x(), 2.f, 0.05f);
+}
+
 TEST(TuneStrip, OpensItsDoorOnlyWhileTheTuneLinesUp) {
     std::string markers, legend;
     for (int index = 0; index < 8; ++index) {

@@ -148,8 +148,12 @@ SheetRef AssetStore::sheet(const std::string& path) {
 
 RigRef AssetStore::rig(const std::string& path) {
     const auto documentAt = [&](const std::string& used) -> const Json& {
-        if (const Json* found = document(used + ".rig.json")) return *found;
-        throw Error(fmt::format("{}.rig.json: use: there is no rig \"{}\"", path, used));
+        try {
+            if (const Json* found = document(used + ".rig.json")) return *found;
+            throw Error(fmt::format("there is no rig \"{}\"", used));
+        } catch (const Error& error) {
+            throw Error(fmt::format("{}.rig.json: use: {}", path, error.what()));
+        }
     };
     return cached(m_rigs, path, [&]() -> RigRef {
         return document(path + ".rig.json") ? std::make_shared<Rig>(readRig(path, documentAt)) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -55,6 +56,12 @@ Json parseJson(std::string_view text, std::string_view file) {
     };
     try {
         return Json::parse(text, boundDepth, true, true);
+    } catch (const Json::out_of_range& error) {
+        // Of an overflowing number the parser tells only the digits, in quotes.
+        const std::string_view reason = error.what(), quoted = reason.substr(reason.find('\'') + 1);
+        const std::string_view number = quoted.substr(0, quoted.find('\'')), before = text.substr(0, text.find(number));
+        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+        throw Error(fmt::format("{}: line {}: the number {} is not finite", file, line, number));
     } catch (const Json::exception& error) {
         const std::string_view reason = error.what();
         throw Error(fmt::format("{}: {}", file, reason.substr(reason.find("] ") + 2)));

@@ -74,8 +74,9 @@ void Scene::deleteDoomed() {
         const Node& node = *m_doomed[index];
         for (std::size_t each = 0; each < node.m_components.size(); ++each)  // NOLINT(modernize-loop-convert)
             m_scheduler.guarded(node, [&] { node.m_components[each]->destroyed(); });
-        unlistTag(node);
     }
+    // Only now, because a handler above may still change a doomed node's tag.
+    for (const NodeRef& node : m_doomed) unlistTag(*node);
     m_scheduler.forgetDoomed();
     for (const NodeRef& node : m_doomed)
         if (node) node->detach();

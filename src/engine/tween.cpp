@@ -21,8 +21,10 @@ void begin(TweenState& tween) {
     tween.from = tween.get();
     tween.to = tween.aim == Aim::relative ? tween.from + tween.goal : tween.goal;
     if (tween.aim != Aim::shorterTurn) return;
+    // A half turn is as short either way, and goes the way it was written.
     for (int axis = 0; axis < 3; ++axis)
-        tween.from[axis] += 360.f * std::round((tween.to[axis] - tween.from[axis]) / 360.f);
+        if (const float turn = tween.to[axis] - tween.from[axis]; std::abs(turn) > 180.f)
+            tween.from[axis] += 360.f * std::round(turn / 360.f);
 }
 
 void finish(TweenState& tween) {

@@ -96,6 +96,7 @@ struct Window::Parts {
         const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
         if (isButton && event.button.button != SDL_BUTTON_LEFT) return;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (fingerDown) gestures.abandon();  // The release was lost; the jump here must not count as a drag.
             const Vec2 point = toScreenPoint(event.button.x, event.button.y);
             fingerDown = engine::Rect{{}, engine::kScreenPixels}.contains(point);
             if (fingerDown) gestures.touch(point);

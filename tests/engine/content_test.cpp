@@ -42,13 +42,15 @@ TEST_F(Content, LoadingIsTyped) {
 TEST_F(Content, EveryFaultIsReportedWithItsFileAndPlace) {
     registerComponent<Linked>("Linked");
     define("r.rig.json", R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})");
+    define("out.rig.json", R"({"use": "../x"})");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{\n\"name\": }", "bad.json: parse error at line 2"},
         {R"({"use": "bad"})", "bad.json: use: the template \"bad\" uses itself"},
         {R"({"children": [{"use": "bad"}, {"use": "bad"}]})", "bad.json: \"bad\" nests without end"},
         {std::string(100'000, '['), "bad.json: nests more than"},
         {R"({"at": [1e300, 0]})", "bad.json: at[0]: the number is not finite"},
-        {R"({"at": [1e999, 0]})", "bad.json: number overflow"},
+        {"{\n\"at\": [1e999, 0]}", "bad.json: line 2: the number 1e999 is not finite"},
+        {R"({"Skeleton": {"rig": "out"}})", "out.rig.json: use: the path \"../x.rig.json\" leaves"},
         {R"({"use": "../secret"})", "bad.json: use: the path \"../secret.json\" leaves the asset folder"},
         {R"({"Sprite": {"picture": "/etc/x"}})", "bad.json: Sprite: picture: the path \"/etc/x\" leaves"},
         {R"({"use": "nothing"})", "bad.json: use: there is no template \"nothing\""},

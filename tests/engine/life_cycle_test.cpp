@@ -109,6 +109,17 @@ TEST_F(LifeCycle, StepsMayReshapeTheTreeWhileItIsWalked) {
     EXPECT_EQ(world.scene().root().childCount(), 101);
 }
 
+TEST_F(LifeCycle, ATagGivenAtTheLastMomentDoesNotOutliveItsNode) {
+    struct Tagger final : Component {
+        void destroyed() override { node().parent()->setTag("late"); }
+    };
+    Node& parent = makeNode("parent");
+    makeNode("child", parent).add<Tagger>();
+    parent.destroy();
+    tick();
+    EXPECT_THAT(world.scene().tagged("late"), IsEmpty());
+}
+
 TEST_F(LifeCycle, TheLastSceneAskedForComesLaterAndSurvivorsKeepWhatTheyWereDoing) {
     define("scenes/a.json", R"({"children": [{"name": "of a"}]})");
     define("scenes/b.json", R"({"children": [{"name": "of b"}]})");

@@ -62,6 +62,14 @@ TEST_F(Timing, TurnsTakeTheShortWayUnlessTheyAreRelative) {
     EXPECT_EQ(owner.node().angle(), 0.f);
 }
 
+TEST_F(Timing, AHalfTurnGoesTheWayItWasWritten) {
+    tween(node).rotateTo({0.f, 0.f, -180.f}, 1.f).ease(Ease::linear);
+    tween(owner.node()).rotateTo({0.f, 0.f, 180.f}, 1.f).ease(Ease::linear);
+    tick(30);
+    EXPECT_NEAR(node.angle(), 270.f, 0.01f);
+    EXPECT_NEAR(owner.node().angle(), 90.f, 0.01f);
+}
+
 TEST_F(Timing, YoyosComeBackAndKillingMayComplete) {
     tween(node).moveY(2.f, 0.1f).yoyo(2).then(&owner, note("back"));
     tick(6);

@@ -15,16 +15,26 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(Replay, ABadLineIsNamedWithItsReason) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"jump", "unknown command \"jump\""},    {"tap 1", "expected a number"},
-        {"tap nan 0", "finite number"},          {"tap 30 0", "off the screen"},
-        {"tap \"btn", "quote is not closed"},    {"tap \"btn\"", "no such node"},
-        {"wait -1", "cannot be negative"},       {"wait 1 2", "unexpected \"2\""},
-        {"swipe 0 0 sideways", "expected left"}, {"expect carries spoon", "\"spoon\" is not a prop"},
-        {"expect rich", "unknown condition"},    {"expect won", "does not hold"},
-        {"until free within 1", "ran out"},      {"read", "no cut-scene"},
-        {"start level 40", "no such level"},     {"include nothing.steps", "cannot read"},
-        {"random 40", "neither play nor leave"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"jump", "unknown command \"jump\""},
+                                                                 {"tap 1", "expected a number"},
+                                                                 {"tap nan 0", "finite number"},
+                                                                 {"tap 30 0", "off the screen"},
+                                                                 {"tap \"btn", "quote is not closed"},
+                                                                 {"tap \"btn\"", "no such node"},
+                                                                 {"wait -1", "cannot be negative"},
+                                                                 {"wait 1 2", "unexpected \"2\""},
+                                                                 {"swipe 0 0 sideways", "expected left"},
+                                                                 {"expect carries spoon", "\"spoon\" is not a prop"},
+                                                                 {"expect rich", "unknown condition"},
+                                                                 {"expect won", "does not hold"},
+                                                                 {"until free within 1", "ran out"},
+                                                                 {"read", "no cut-scene"},
+                                                                 {"start level 40", "no such level"},
+                                                                 {"include nothing.steps", "cannot read"},
+                                                                 {"expect reward -1", "no such reward"},
+                                                                 {"expect not not won", "unknown condition \"not\""},
+                                                                 {"tap \"\"", "no such node"},
+                                                                 {"random 40", "neither play nor leave"}};
     for (const auto& each : cases) {
         Stage stage;
         EXPECT_THAT([&] { stage.play("wait 0.5  # fine\n\n" + each.first); },
@@ -48,13 +58,14 @@ TEST(ContentCheck, ReportsEveryFaultyFile) {
     stage.define("x/d.json", R"({"Label": {"text": "\ud83e\udd86"}})");
     stage.define("x/e.json", R"({"Label": {}, "LocalizedLabel": {"row": "unwritten"}})");
     stage.define("x/f.json", R"({"name": "f", "Label": {"box": [0.5, 0.2]}, "LocalizedLabel": {"row": "options"}})");
+    stage.define("x/g.json", R"({"LocalizedLabel": {"row": "options"}})");
     EXPECT_THAT(
         checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
         testing::IsSupersetOf(
             {HasSubstr("x/a.json: unknown component"), HasSubstr("x/b.sheet.json: 1: there is no picture"),
              HasSubstr("x/c.rig.json: clips: idle: keys: tail.angle: there is no bone"),
              HasSubstr("x/e.json: ctext/cinema has no row"), HasSubstr("x/f.json: f: \"Настройки\" does not fit"),
-             HasSubstr("x/d.json: Label: text: no font has U+1F986")}));
+             HasSubstr("x/g.json: "), HasSubstr("x/d.json: Label: text: no font has U+1F986")}));
 }
 
 TEST(Arguments, AnUnknownOrIncompleteOptionIsRefused) {

@@ -57,7 +57,9 @@ void Inspection::forEach(std::string_view ending, const std::function<void(const
         try {
             check(file.substr(0, file.size() - ending.size()));
         } catch (const std::exception& error) {
-            problems.emplace_back(error.what());
+            const std::string reason = error.what();
+            const bool namesAFile = reason.find(".json: ") != std::string::npos;
+            problems.push_back(namesAFile ? reason : fmt::format("{}: {}", file, reason));
         }
     }
 }

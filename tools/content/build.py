@@ -42,6 +42,8 @@ def plan(source, errors):
                 jobs[job.output] = job
         except ContentError as error:
             errors.append(str(error))
+        except (OSError, UnicodeError, RecursionError) as error:
+            errors.append(f"{file.relative_to(source)}: {error}")
     return jobs
 
 
@@ -54,10 +56,21 @@ def make_missing(jobs, cache, errors):
             if sys.stdout.isatty():
                 print(f"\r  {done} of {len(missing)} pictures and sounds", end="", flush=True)
     if missing:
-        print(f"\r  made {len(missing)} pictures and sounds    ")
+        print(f"\r  made {sum(job.cached(cache).exists() for job in missing)} pictures and sounds".ljust(40))
+
+
+def remove_stale(output, wanted):
+    for file in sorted(output.rglob("*"), reverse=True):  # What a folder holds comes before the folder.
+        if file.is_dir():
+            if not any(file.iterdir()):
+                file.rmdir()
+        elif file.suffix in OWNED_ENDINGS and file.relative_to(output) not in wanted:
+            file.unlink()
 
 
 def build(source, output):
+    if not source.is_dir():
+        raise ContentError(f"{source}: there is no such folder")
     cache = Path(os.environ.get("TAMSEL_CONTENT_CACHE") or output.with_name("content-cache"))
     cache.mkdir(parents=True, exist_ok=True)
     errors = []
@@ -73,16 +86,17 @@ def build(source, output):
     for name, file in files.items():
         write_if_changed(output / name, file.read_bytes())
     write_if_changed(output / INDEX, ("[\n" + ",\n".join(json.dumps(row) for row in rows) + "\n]\n").encode())
-    for file in output.rglob("*"):
-        if file.suffix in OWNED_ENDINGS and file.relative_to(output) not in files:
-            file.unlink()
+    remove_stale(output, files)
     return errors
 
 
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    errors = build(Path(sys.argv[1]), Path(sys.argv[2]))
+    try:
+        errors = build(Path(sys.argv[1]), Path(sys.argv[2]))
+    except (ContentError, OSError) as error:
+        errors = [str(error)]
     sys.exit("\n".join(errors) or None)
 
 

@@ -17,7 +17,8 @@ class ContentError(Exception):
 def run(*command, stdin=None):
     result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, text=True, check=False)
     if result.returncode != 0:
-        raise ContentError(f"{command[0]}: {(result.stderr or result.stdout).strip().splitlines()[:1]}")
+        said = (result.stderr or result.stdout).strip().splitlines()
+        raise ContentError(f"{command[0]}: {said[0] if said else f'ended with status {result.returncode}'}")
     return result.stdout
 
 

@@ -95,7 +95,9 @@ def read_svg(file, name, shared):
 
     jobs = []
     for picture in symbols or [whole]:
-        path = stem / picture.get("id", "") if symbols else stem
+        if symbols and not re.fullmatch(r"\w[\w.-]*", picture.get("id", "")):
+            raise ContentError(f"{name}: the symbol id \"{picture.get('id', '')}\" is no name for a picture")
+        path = stem / picture.get("id") if symbols else stem
         place = f"{name}: {picture.get('id')}" if symbols else str(name)
         box = view_box(picture, place)
         density = 2 if box[2] * box[3] <= LARGEST_DOUBLED_AREA and not animated else 1

@@ -8,6 +8,7 @@ from pathlib import Path
 from jobs import ContentError, Job, run
 
 RATE = 44100
+LONGEST_EFFECT = 60  # Seconds.
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 
 
@@ -33,7 +34,10 @@ def make_effect(recipe, file):
     layers = recipe.split(" + ")
     files = [file.with_name(f"{number}.wav") for number in range(len(layers))]
     for layer, layer_file in zip(layers, files):
-        run("sox", "-R", "-r", RATE, "-c", 1, "-n", layer_file, *layer.split())
+        # Given no length, sox synthesises until the disk is full.
+        run("sox", "-R", "-r", RATE, "-c", 1, "-n", layer_file, *layer.split(), "trim", 0, LONGEST_EFFECT)
+        if not layer_file.exists() or float(run("sox", "--info", "-D", layer_file)) >= LONGEST_EFFECT:
+            raise ContentError(f"\"{layer}\" is no sound of less than {LONGEST_EFFECT} seconds")
     run("sox", "-R", *mix(files), "-C", 3, file)
 
 
@@ -53,13 +57,16 @@ def read_sox(file, name):
 
 def loop_seconds(tune, midi_file):
     """The tune's length up to the end of its last bar. A loop keeps one tempo and one metre."""
-    metre = re.search(r"^M:\s*(\d+)/(\d+)", tune, re.M)
-    tempo = re.search(r"^Q:\s*(\d+)/(\d+)\s*=\s*(\d+)", tune, re.M)
+    metre = re.search(r"^M:\s*([1-9]\d*)/([1-9]\d*)", tune, re.M)
+    tempo = re.search(r"^Q:\s*([1-9]\d*)/([1-9]\d*)\s*=\s*([1-9]\d*)", tune, re.M)
     if not metre or not tempo:
         raise ContentError("a loop needs a metre such as M:3/4 and a tempo such as Q:1/4=90")
     quarters_in_bar = 4 * int(metre[1]) / int(metre[2])
     quarters_in_minute = 4 * int(tempo[1]) / int(tempo[2]) * int(tempo[3])
-    last = max(float(time) for time in re.findall(r"^\s*([\d.]+)\s+Note", run("midi2abc", midi_file, "-mftext"), re.M))
+    times = re.findall(r"^\s*([\d.]+)\s+Note", run("midi2abc", midi_file, "-mftext"), re.M)
+    if not times:
+        raise ContentError("the loop has no notes")
+    last = max(map(float, times))
     return math.ceil(last / quarters_in_bar - 0.01) * quarters_in_bar * 60 / quarters_in_minute
 
 

@@ -50,8 +50,9 @@ std::vector<Node*> nodesOnScreen(Test test) {
 
 std::vector<Node*> nodesNamed(const std::string& nameOrPath) {
     const std::string ending = "/" + nameOrPath;
-    return nodesOnScreen(
-        [&](const Node& node) { return ending.ends_with(node.name()) && ("/" + node.path()).ends_with(ending); });
+    return nodesOnScreen([&](const Node& node) {
+        return !node.name().empty() && ending.ends_with(node.name()) && ("/" + node.path()).ends_with(ending);
+    });
 }
 
 bool inLevel() { return engine::sceneName() == "game" && game::m_instance; }
@@ -70,6 +71,12 @@ Condition readLevel(Words& words, Simulation& simulation) {
         const Simulation::Place place = simulation.placeEntered();
         return inLevel() && place.level == level && (subScene < 0 || place.subScene == subScene);
     };
+}
+
+Condition readReward(Words& words) {
+    const auto id = static_cast<std::size_t>(words.integer());
+    if (id >= std::tuple_size_v<decltype(Utils::m_saveRewardData)>) throw engine::Error("there is no such reward");
+    return [id] { return Utils::m_instance && Utils::m_instance->m_saveRewardData[id]; };
 }
 
 /// Conditions on the level and the heroine. Empty when `name` is none of them.
@@ -115,10 +122,7 @@ Condition appCondition(const std::string& name, Words& words, Simulation& simula
                         return node.get<Label>() && node.get<Label>()->text.find(text) != std::string::npos;
                     }).empty();
         };
-    if (name == "reward")
-        return [id = static_cast<std::size_t>(words.integer())] {
-            return Utils::m_instance && Utils::m_instance->m_saveRewardData.at(id);
-        };
+    if (name == "reward") return readReward(words);
     if (name == "saved")
         return [&simulation, key = words.word("a key"), value = words.word("a value")] {
             const engine::Preferences onDisk(simulation.dataFolder() + std::string(kStoreFile));
@@ -134,11 +138,12 @@ Condition appCondition(const std::string& name, Words& words, Simulation& simula
 }  // namespace
 
 Condition readCondition(Words& words, Simulation& simulation) {
-    if (words.take("not")) return std::not_fn(readCondition(words, simulation));
+    const bool negated = words.take("not");
     const std::string name = words.word("a condition");
-    if (Condition condition = levelCondition(name, words, simulation)) return condition;
-    if (Condition condition = appCondition(name, words, simulation)) return condition;
-    throw engine::Error(fmt::format("unknown condition \"{}\"", name));
+    Condition condition = levelCondition(name, words, simulation);
+    if (!condition) condition = appCondition(name, words, simulation);
+    if (!condition) throw engine::Error(fmt::format("unknown condition \"{}\"", name));
+    return negated ? Condition(std::not_fn(condition)) : condition;
 }
 
 std::optional<Vec2> placeOf(const std::string& nameOrPath) {

@@ -63,7 +63,9 @@ void Simulation::startApp() {
 
 void Simulation::startServices() {
     if (Utils::m_instance) return;
-    engine::instantiate(engine::loadTemplate("boot/services"));
+    const engine::Template services = engine::loadTemplate("boot/services");
+    if (!services) throw engine::Error("there is no template \"boot/services\"");
+    engine::instantiate(services);
     tick();
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "characters/roads.h"
 #include "engine/animation.h"
 #include "engine/fields.h"
 #include "level/controller.h"
 #include "level/map_data.h"
-#include "mechanisms/rock.h"
+#include "level/twins.h"
 #include "puzzles/note_ball.h"
 #include "puzzles/pieces.h"
 #include "shell/current_level.h"
@@ -20,12 +21,6 @@ constexpr int kBallSprite = 80;
 
 bool popsOutOfBox() { return onLevel(20); }
 float throwingReach() { return popsOutOfBox() ? 0.68f : 1.68f; }
-
-void addTwin(noteRock& ball) {
-    const Ref<noteRock> twin = spawnTwin(ball.node()).get<noteRock>();
-    twin->initLinkData(ball);
-    ball.initLinkData(twin);
-}
 
 }  // namespace
 
@@ -85,7 +80,7 @@ void noteRockManager::onClipEvent(const std::string& clip, const std::string& /*
 }
 
 void noteRockManager::addChild() {
-    const float x = node().x() + (m_dir == WalkDir::right ? throwingReach() : -throwingReach());
+    const float x = node().x() + signOf(m_dir) * throwingReach();
     Node& thrown = spawnRoller("noteRock", {x, node().y()});
     thrown.at("Graphics/Sprite").get<Sprite>()->setSpriteId(kBallSprite);
 
@@ -102,7 +97,7 @@ void noteRockManager::addChild() {
     ball.moveSpeed_Y = m_moveSpeed_Y;
     ball.m_counted = true;
     ++mapData::m_instance->m_curPlayNoteRockCount;
-    if (!ballsCrossOnce()) addTwin(ball);
+    if (!ballsCrossOnce()) pairTwins<noteRock>(thrown, spawnTwin(thrown));
 }
 
 }  // namespace tamsel

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "characters/roads.h"
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -189,9 +190,9 @@ void dropwater::init(DropTune& tune, int slot) {
 
 void dropwater::step() {
     const Vec2 position = node().position();
-    if (const NodeRef hit = engine::probe(position); hit && hit->hasTag(data::tag_road)) {
+    if (const NodeRef road = roadAt(position)) {
         node().destroy();
-        m_tune->measured(m_slot, position.y, *hit);
+        m_tune->measured(m_slot, position.y, *road);
     } else if (position.y < kLostBelowY) {
         m_tune->missed();
     } else {

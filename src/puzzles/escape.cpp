@@ -15,17 +15,15 @@
 namespace tamsel {
 namespace {
 
-constexpr float kArrivalSlack = 0.01f;
 constexpr float kCatchReach = 0.3f;
 
 /// One tick's walk of a token towards a cell. Returns whether it has arrived.
-bool approach(Node& token, const Node& cell, float speed) {
+bool walkToCell(Node& token, const Node& cell, float speed) {
     const float stride = speed * engine::frameTime();
     const Vec2 from = token.localPosition(), to = cell.localPosition();
-    const Vec2 now(Ctools::traceDest(from.x, to.x, 2, kArrivalSlack, stride),
-                   Ctools::traceDest(from.y, to.y, 2, kArrivalSlack, stride));
+    const Vec2 now(approach(from.x, to.x, stride), approach(from.y, to.y, stride));
     token.setLocalPosition({now, token.localPosition().z});
-    return Ctools::OnColliderHit(now, to, kArrivalSlack, kArrivalSlack);
+    return arrived(now.x, to.x) && arrived(now.y, to.y);
 }
 
 }  // namespace
@@ -84,7 +82,7 @@ void smallrole::step() {
     if (m_win) skeletonAnimation->setAnimationName("tongguan");
     if (isOver()) return;
     if (m_cruMapId != kOffBoard) {
-        if (approach(node(), cell(m_lastPosId), walkSpeed)) arrive();
+        if (walkToCell(node(), cell(m_lastPosId), walkSpeed)) arrive();
         skeletonAnimation->setAnimationName(m_isFind ? "zhaoji" : "idle");
     }
     m_isFind = false;
@@ -159,7 +157,7 @@ void smallenemy::step() {
     const BoardGrid& grid = m_hero->grid();
     if (grid.row(*m_targetMapId) == grid.row(m_curMapId))
         skeletonAnimation->node().setFlipped(*m_targetMapId > m_curMapId);
-    if (approach(node(), m_hero->cell(*m_targetMapId), walkSpeed)) {
+    if (walkToCell(node(), m_hero->cell(*m_targetMapId), walkSpeed)) {
         m_curMapId = *m_targetMapId;
         toMove();
     }

@@ -12,7 +12,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kCellDepth = -3.f;
 constexpr int kBlank = 0, kInked = 1;
 constexpr int kEmptyBed = 22, kPlantedBed = 23;
 
@@ -35,7 +34,7 @@ constexpr float kTrayRim = 0.2f;
 void addClues(Node& board, const BoardGrid& grid, Vec2 centre, float gap, auto rowClue, auto columnClue) {
     const float reach = grid.pitch * 0.5f + gap;
     const auto write = [&](std::string_view piece, Vec2 offset, std::string text) {
-        placePiece(piece, board, centre + offset, kCellDepth).get<Label>()->text = std::move(text);
+        placePiece(piece, board, centre + offset, kTileDepth).get<Label>()->text = std::move(text);
     };
     for (int row = 0; row < grid.h; ++row) write("dataL", grid.offset(row * grid.w) - Vec2(reach, 0.f), rowClue(row));
     for (int column = 0; column < grid.w; ++column)
@@ -54,7 +53,7 @@ void smallGame::loadMathfMode() {
     m_grid = kNonogram;
     m_curData.assign(m_grid.size(), kBlank);
     for (int cell = 0; cell < m_grid.size(); ++cell)
-        addCell("btn", cell, kNonogramCentre + m_grid.offset(cell), kCellDepth, &smallGame::changeId);
+        addCell("btn", cell, kNonogramCentre + m_grid.offset(cell), kTileDepth, &smallGame::changeId);
     const auto rowClue = [](int row) { return m_tipL[row]; };
     const auto columnClue = [](int column) { return m_tipT[column]; };
     addClues(*m_layerData, m_grid, kNonogramCentre, 0.1f, rowClue, columnClue);
@@ -73,7 +72,7 @@ void smallGame::loadMathf3x3Mode(int tw, int th, std::vector<int> Ldata, std::ve
 
     placePiece("smallgameback2", *m_layerData).get<Sprite>()->size = m_grid.extent() + 2.f * kTrayRim;
     for (int cell = 0; cell < m_grid.size(); ++cell) {
-        Node& bed = addCell("btn", cell, m_grid.offset(cell), kCellDepth, &smallGame::changeMathf3x3Id);
+        Node& bed = addCell("btn", cell, m_grid.offset(cell), kTileDepth, &smallGame::changeMathf3x3Id);
         bed.get<Sprite>()->setSpriteId(kEmptyBed);
     }
     const auto rowClue = [this](int row) { return std::to_string(m_rightDataL[row]); };

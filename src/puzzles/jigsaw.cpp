@@ -20,7 +20,6 @@ using engine::SwipeDirection;
 
 constexpr float ttime = 0.2f;  ///< Seconds for one shift.
 constexpr float kSettleSeconds = 0.05f;
-constexpr float kTileDepth = -3.f;
 constexpr float kWrappingDepth = -2.9f;  ///< A tile beyond the edge passes behind the other board.
 
 Vec2 unitStep(SwipeDirection direction) {

@@ -20,8 +20,7 @@ constexpr float kBackdropRim = 0.1f;
 constexpr float kMaskThickness = 2.f;
 constexpr float kPairOffset = 3.05f;
 
-constexpr float kGoalWidth = 1.5f, kGoalDepth = -3.7f;  ///< In front of the masks.
-constexpr float kGoalDistance = 4.1f;                   ///< From the centre of its board.
+constexpr float kGoalDepth = -3.7f;  ///< In front of the masks.
 
 /// One layout for each board of the mini-game; none when it is no jigsaw.
 std::vector<JigsawLayout> layoutsOf(int gameid) {
@@ -29,7 +28,9 @@ std::vector<JigsawLayout> layoutsOf(int gameid) {
     const JigsawLayout quilt{3, 3, kColours, {1, 3, 3, 3, 1, 3, 1, 1, 2}, {3, 1, 3, 1, 2, 1, 3, 1, 3}};
     switch (gameid) {
         case 5:
-            return {{5, 5, kColours,
+            return {{5,
+                     5,
+                     kColours,
                      // The target after four shifts: row 1 right, column 1 down, row 3 left, column 3 up.
                      {1, 2, 3, 3, 5, 1, 2, 4, 4, 2, 1, 5, 3, 1, 5, 2, 3, 2, 4, 5, 1, 4, 3, 4, 5},
                      {1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 1, 2, 3, 4, 5}}};
@@ -50,9 +51,9 @@ BoardGrid gridOf(const JigsawLayout& layout) {
 }
 
 /// A miniature of the solved board, `x` from the board's centre.
-void showGoal(Node& holder, const JigsawLayout& layout, float x) {
+void showGoal(Node& holder, const JigsawLayout& layout, float x, float width) {
     Node& goal = placePiece("goal", holder, {x, 0.f}, kGoalDepth);
-    const BoardGrid grid{layout.w, layout.h, kGoalWidth / static_cast<float>(layout.w)};
+    const BoardGrid grid{layout.w, layout.h, width / static_cast<float>(layout.w)};
     goal.get<Sprite>()->size = grid.extent() + kBackdropRim;
     for (int cell = 0; cell < grid.size(); ++cell) {
         Node& tile = placeJigsawTile(goal, layout, layout.target[cell], {grid.offset(cell), -0.01f}, grid.pitch);
@@ -106,7 +107,8 @@ void smallGame::loadPinTuMode(JigsawBoards& boards, const JigsawLayout& layout) 
     placeMasks(node().at("Masks"), grid.extent());
     placeBackdrop(*m_layerData, grid.extent() + 2.f * kBackdropRim);
     boards.addBoard(*m_layerData, layout, grid);
-    showGoal(*m_layerData, layout, kGoalDistance + 1.f);
+    showGoal(*m_layerData, layout, 5.3f, 2.4f);
+    node().at("tip").setActive(true);
 }
 
 void smallGame::loadPinTuMode_Double(JigsawBoards& boards, const JigsawLayout& layout, int worldid) {
@@ -119,7 +121,7 @@ void smallGame::loadPinTuMode_Double(JigsawBoards& boards, const JigsawLayout& l
     Node& holder = frame.at("data");
     placeBackdrop(holder, grid.extent() + 2.f * kBackdropRim).get<Sprite>()->color = engine::kBlack;
     boards.addBoard(holder, layout, grid);
-    showGoal(holder, layout, side * kGoalDistance);
+    showGoal(holder, layout, side * 4.1f, 1.5f);
 }
 
 void smallGame::logJigsawTiles() const {

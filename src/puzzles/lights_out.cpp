@@ -18,7 +18,9 @@ namespace {
 constexpr int kPicture = 0, kTurned = 1;
 constexpr float kHalfTurnSeconds = 0.3f, kNeighbourDelay = 0.1f;
 constexpr float kCoarsePitch = 1.92f, kFinePitch = 1.52f;
+constexpr int kMoonSprites = 32, kKeySprites = 64;  ///< The first of each picture.
 constexpr float kRoomForHints = 0.8f;
+constexpr Vec2 kGoalOffset{5.7f, 0.f};
 constexpr int kPatternReward = 45;
 
 bool hasTwoGoals() { return onLevel(21); }
@@ -35,15 +37,20 @@ void smallGame::loadFlipImageMode(int wh, int startFace, int startImageid) {
     m_pintuGameImageStartId = startImageid;
     placeBackdrop(*m_layerData, Vec2(8.f));
     for (int cell = 0; cell < m_grid.size(); ++cell) {
-        Node& tile = addCell("imagebtn", cell, m_grid.offset(cell), -3.f, &smallGame::changeFlipImageId);
+        Node& tile = addCell("imagebtn", cell, m_grid.offset(cell), kTileDepth, &smallGame::changeFlipImageId);
         tile.get<Button>()->size = Vec2(m_grid.pitch);
         tile.get<Sprite>()->setSpriteId(startImageid + cell + startFace * m_grid.size());
         engine::tween(tile).scaleX(1.f, kHalfTurnSeconds).ease(Ease::linear);
     }
 }
 
+void smallGame::loadOneGoalBoard() {
+    loadFlipImageMode(4, kPicture, kMoonSprites);
+    placePiece("day_goal", *m_layerData, kGoalOffset, kTileDepth);
+}
+
 void smallGame::loadTwoGoalBoard() {
-    loadFlipImageMode(5, kTurned, 64);
+    loadFlipImageMode(5, kTurned, kKeySprites);
     m_rightDataL.clear();
     for (int cell = 0; cell < m_grid.size(); ++cell)
         m_rightDataL.push_back(m_grid.column(cell) < 2 ? kPicture : kTurned);
@@ -86,8 +93,8 @@ int smallGame::faceOf(const Node& tile) const {
 }
 
 void smallGame::flipImageGameActionEnd() {
-    std::vector<int> faces;
-    for (int cell = 0; cell < m_grid.size(); ++cell) faces.push_back(faceOf(m_layerData->at(std::to_string(cell))));
+    std::vector<int> faces(m_grid.size());
+    for (int cell = 0; cell < m_grid.size(); ++cell) faces[cell] = faceOf(m_layerData->at(std::to_string(cell)));
 
     if (hasTwoGoals()) {
         if (!reachBothGoals(faces)) return;

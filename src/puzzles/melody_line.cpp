@@ -40,6 +40,7 @@ std::vector<NodeRef> notesInView(float columnWidth) {
         if (!held || note.y() > held->y()) held = note;
     }
     std::vector<NodeRef> notes;
+    notes.reserve(highest.size());
     for (const auto& column : highest) notes.push_back(column.second);
     return notes;
 }
@@ -69,7 +70,8 @@ void MelodyLine::play(const std::vector<NodeRef>& notes, float columnWidth) {
     bool allRight = true;
     for (std::size_t beat = 0; beat < notes.size(); ++beat) {
         const float time = static_cast<float>(beat) * kBeatSeconds;
-        const NodeRef note = notes[beat], previous = beat > 0 ? notes[beat - 1] : NodeRef{};
+        const NodeRef& note = notes[beat];
+        const NodeRef previous = beat > 0 ? notes[beat - 1] : NodeRef{};
         if (previous) {
             showLine(time, Vec2(previous->position()) + halfColumn);
             showLine(time, Vec2(note->position()) - halfColumn);

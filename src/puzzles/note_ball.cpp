@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/collider.h"
+#include "characters/roads.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -15,7 +15,6 @@
 #include "level/map_data.h"
 #include "level/strip_tile.h"
 #include "level/strips.h"
-#include "level/twins.h"
 #include "mechanisms/uses.h"
 #include "puzzles/labels.h"
 #include "puzzles/pieces.h"
@@ -29,7 +28,6 @@ namespace {
 constexpr int kOrderSpoilt = -1;
 constexpr float kDrumRestSeconds = 0.2f, kTeleporterRestSeconds = 2.f;
 constexpr float kExitX = 9.28f;
-constexpr float kLostBelowY = -engine::kScreenUnits.y;
 constexpr float kPatienceSeconds = 5.f;  ///< Beyond the time that one lap of the screen takes.
 constexpr float kStripRise = 0.7f, kStripRiseSeconds = 2.f;
 constexpr int kDrumMusic = 49;
@@ -74,8 +72,7 @@ void noteDelivery::fields(Fields& field) {
 }
 
 void noteRock::fields(Fields& field) {
-    field("graphicsRoot", graphicsRoot);
-    field("rotaSpeed", rotaSpeed);
+    Roller::fields(field);
     field("m_vX", m_vX);
 }
 
@@ -87,9 +84,8 @@ void noteRock::getWorldDeliverier() {
 void noteRock::step() {
     const Ref<player> heroine = player::m_instance;
     if (!heroine || heroine->m_state == PlayState::died || game::m_instance->isGamePause()) return;
-    graphicsRoot->rotate(-heading() * rotaSpeed * engine::frameTime());
-    const bool drivenByTwin = !ballsCrossOnce() && std::abs(node().x()) > data::kHalfScreenW;
-    if (drivenByTwin) return;
+    spin();
+    if (!ballsCrossOnce() && !leadsPair()) return;
 
     strikeDrum();
     if (canDelivery)
@@ -104,7 +100,8 @@ void noteRock::step() {
 
 bool noteRock::touches(const Node& other) const {
     const float reach = moveSpeed * 2.f * engine::frameTime();
-    return Ctools::inWorld(other.position()) && Ctools::OnColliderHit(other.position(), node().position(), reach, reach);
+    return Ctools::inWorld(other.position()) &&
+           Ctools::OnColliderHit(other.position(), node().position(), reach, reach);
 }
 
 void noteRock::strikeDrum() {
@@ -121,10 +118,9 @@ void noteRock::strikeDrum() {
 void noteRock::travel() {
     m_sinceNewRoad += engine::frameTime();
     const bool mayTeleport = countDown(m_deliveryDelayTime);
-    const NodeRef hit = engine::probe(node().position());
-    const bool meetsRoad = hit && hit->hasTag(data::tag_road) && m_vY <= 0.f;
-    if (meetsRoad && land(*hit))
-        roll(*hit);
+    const NodeRef road = roadAt(node().position());
+    if (road && m_vY <= 0.f && land(*road))
+        roll(*road);
     else
         fly();
     if (mayTeleport) enterTeleporter();
@@ -132,9 +128,7 @@ void noteRock::travel() {
 
 /// Returns whether the ball stays on the road.
 bool noteRock::land(Node& road) {
-    node().setLayer(road.layer());
-    if (const NodeRef strip = findStrip(data::getLayerStringId(road.layer()))) node().setParent(strip);
-    node().setZ(road.z());
+    rideOn(node(), road);
     soundRoad(road);
     if (!useGravity || !m_jumpState) return true;
 
@@ -158,14 +152,14 @@ void noteRock::soundRoad(Node& road) {
 
 void noteRock::roll(const Node& road) {
     m_vY = 0.f;
-    const float stride = heading() * moveSpeed * engine::frameTime();
+    const float distance = stride(moveSpeed);
     const Node& tile = *road.parent();
-    if (!tile.hasTag(data::tag_slope)) return node().setXY({node().x() + stride, road.y()});
+    if (!tile.hasTag(data::tag_slope)) return node().setXY({node().x() + distance, road.y()});
 
     const Vec2 run = tile.at("pos0").position() - tile.at("pos1").position();
     const bool risesToTheRight = tile.localRotation().z <= 180.f;
     const Vec2 along(std::abs(run.x), risesToTheRight ? std::abs(run.y) : -std::abs(run.y));
-    node().setXY(Vec2(node().position()) + along * (stride / std::hypot(run.x, run.y)));
+    node().setXY(Vec2(node().position()) + along * (distance / std::hypot(run.x, run.y)));
 }
 
 void noteRock::fly() {
@@ -174,7 +168,7 @@ void noteRock::fly() {
     m_aY = -ay * seconds;
     if (!useGravity) return node().setY(node().y() - moveSpeed_Y * seconds);
     m_vY += m_aY;
-    node().setXY({node().x() + heading() * m_vX * seconds, node().y() + m_vY});
+    node().setXY({node().x() + stride(m_vX), node().y() + m_vY});
 }
 
 void noteRock::enterTeleporter() {
@@ -191,7 +185,8 @@ void noteRock::enterTeleporter() {
 
 Ref<noteDelivery> noteRock::findExit() const {
     for (const Ref<noteDelivery>& end : m_curWorldDeliverier)
-        if (end && end->m_id == id && end->m_inDelivery != indeli && Ctools::inWorld(end->node().position())) return end;
+        if (end && end->m_id == id && end->m_inDelivery != indeli && Ctools::inWorld(end->node().position()))
+            return end;
     return {};
 }
 
@@ -215,9 +210,9 @@ bool noteRock::reachedExit() const {
 
 /// It has fallen out of the world, left by the wrong side, or is going round floors that it has been on before.
 bool noteRock::isLost() const {
-    const bool leftBackwards = ballsCrossOnce() && heading() < 0.f && node().x() < -data::kHalfScreenW;
+    const bool leftBackwards = ballsCrossOnce() && m_dir != WalkDir::right && node().x() < -data::kHalfScreenW;
     const float lapSeconds = data::kScreenW / std::max(moveSpeed, 1.f);
-    return node().y() < kLostBelowY || leftBackwards || m_sinceNewRoad > lapSeconds + kPatienceSeconds;
+    return fellOutOfWorld() || leftBackwards || m_sinceNewRoad > lapSeconds + kPatienceSeconds;
 }
 
 void noteRock::leave(bool lost) {
@@ -235,9 +230,7 @@ void noteRock::leave(bool lost) {
 void noteRock::updataLinkData() {
     if (!m_linkRock || ballsCrossOnce()) return;
     noteRock& twin = *m_linkRock;
-    twin.node().setParent(node().parent());
-    twin.node().setXY({pushedTwinX(node().x()), node().y()});
-    twin.m_dir = m_dir;
+    placeTwin(twin);
     twin.m_vY = m_vY;
     twin.m_aY = m_aY;
     twin.m_jumpState = m_jumpState;

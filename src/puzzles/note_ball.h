@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/data.h"
+#include "mechanisms/roller.h"
 
 namespace tamsel {
 
@@ -27,14 +27,8 @@ public:
 };
 
 /// A ball that bounces and rolls along the floors and sounds their notes.
-class noteRock final : public Component {
+class noteRock final : public Roller {
 public:
-    NodeRef graphicsRoot;
-    WalkDir m_dir = WalkDir::left;
-    worldId m_curWorldId = worldId::world0;
-    float moveSpeed = 2.f;   ///< Units per second, rolling.
-    float rotaSpeed = 50.f;  ///< Degrees per second.
-
     bool useGravity = true;
     float moveSpeed_Y = 2.f;  ///< Units per second, falling without gravity.
     float m_vX = 0.f;         ///< Units per second, in the air.
@@ -53,7 +47,6 @@ public:
     void step() override;
 
 private:
-    float heading() const { return m_dir == WalkDir::right ? 1.f : -1.f; }
     bool touches(const Node& other) const;
     void strikeDrum();
     void travel();

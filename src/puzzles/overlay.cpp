@@ -52,16 +52,13 @@ void smallGame::clearBoard() {
 void smallGame::loadBoard(int gameid) {
     switch (gameid) {
         case 0: return loadMathfMode();
-        case 1: return loadFlipImageMode(4, 0, 32);
+        case 1: return loadOneGoalBoard();
         case 2: return loadMathf3x3Mode(3, 3, {2, 2, 1}, {2, 2, 1});
         case 3: playLoopInsteadOfMusic("11"); return loadTwoGoalBoard();
         case 4: return loadMathf3x3Mode(6, 5, {2, 4, 4, 4, 2}, {3, 2, 3, 5, 1, 2});
         case 6: return loadEscapeMode();
         case 7: return loadEscape2Mode();
-        case 9:
-            playLoopInsteadOfMusic("11");
-            node().at("tip").setActive(true);
-            return loadJigsaw(gameid);
+        case 9: playLoopInsteadOfMusic("11"); return loadJigsaw(gameid);
         case kEscapeStageBoard:
             if (!m_EscapeModeMapData) return;
             playLoopInsteadOfMusic("12");

@@ -57,6 +57,7 @@ private:
 
     // lights_out.cpp
     void loadFlipImageMode(int wh, int startFace, int startImageid);
+    void loadOneGoalBoard();
     void loadTwoGoalBoard();
     void changeFlipImageId(Node& source);
     void changeFlipImageId(int id, float time);

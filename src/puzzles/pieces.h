@@ -8,6 +8,9 @@
 
 namespace tamsel {
 
+/// Of a board's tiles and cells, from the node that holds them.
+inline constexpr float kTileDepth = -3.f;
+
 /// An instance of a template under `parent`, at a world position.
 Node& spawnAt(std::string_view path, Vec3 position, Node& parent);
 

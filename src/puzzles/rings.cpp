@@ -43,8 +43,9 @@ std::vector<int> gearedTo(int id) {
 
 /// An angle that is not nearer than half a step, in whole degrees, to any step stays as it is.
 float snapped(float angle, int step) {
+    const int halfStep = step / 2;
     for (int target = 0; target <= 360; target += step)
-        if (std::abs(angle - static_cast<float>(target)) < static_cast<float>(step / 2))
+        if (std::abs(angle - static_cast<float>(target)) < static_cast<float>(halfStep))
             return static_cast<float>(target);
     return angle;
 }
@@ -59,9 +60,8 @@ void smallGame::loadRotateMode(std::string_view mapid) { placePiece(mapid, *m_la
 
 void RingBoard::start() {
     for (const Ref<noteid>& slot : node().getAllInChildren<noteid>()) {
-        const bool blank = slot->m_playNoteId == 0 && wantsSums();
-        slot->node().get<Sprite>()->visible = !blank;
-        slot->node().getInChildren<Label>()->text = blank ? "" : std::to_string(slot->m_playNoteId);
+        slot->node().getInChildren<Label>()->text = std::to_string(slot->m_playNoteId);
+        if (slot->m_playNoteId == 0 && wantsSums()) slot->node().setActive(false);
     }
 }
 

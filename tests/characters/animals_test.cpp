@@ -30,6 +30,18 @@ TEST(Duck, FallsToTheFloorAndFollowsHer) {
     EXPECT_NEAR(theDuck().node().x(), heroineNode().x() - 0.5f, 0.02f);
 }
 
+TEST(Duck, OverNothingIsStoppedOnlyByAWallNotBehindItsOwnLayer) {
+    for (const int wallLayer : {data::LayerId_map2, data::LayerId_map3}) {
+        const std::string wall = R"({ "at": [-1.23, -2.56], "BoxCollider": { "size": [0.5, 1] }, "layer": )" +
+                                 std::to_string(wallLayer) + "}";
+        Yard yard(
+            {.lower = "######.########", .upper = "######.########", .extra = duckAt(-0.5f, kLower) + "," + wall});
+        theDuck().node().setX(-1.5f);
+        yard.tick(4);
+        EXPECT_EQ(theDuck().node().x() > -1.5f, wallLayer == data::LayerId_map3);
+    }
+}
+
 TEST(Duck, SwimsAfterHer) {
     Yard yard({.lower = "########.......", .extra = duckAt(2.4f, -1.f) + R"(, { "layer": 9, "children": [{ "children": [
                    { "tag": "water", "at": [4.64, -3.5, 1], "BoxCollider": { "size": [8, 1.4] } }] }] })"});
@@ -118,6 +130,17 @@ TEST(Cat, SeesOnlyAheadAlongAnUnbrokenFloor) {
         Yard yard({.cast = {{"character/cat", {0.f, kLower}}}, .heroineX = each.heroineX, .lower = each.floor});
         yard.wait(0.5f);
         EXPECT_EQ(yard.timesPlayed("sceneSoundEff/mao"), each.seen ? 1 : 0) << each.heroineX << each.floor;
+    }
+}
+
+TEST(Cat, FacesTheWayItWatchesBeforeItsFirstStep) {
+    for (const std::string side : {"left", "right"}) {
+        Yard yard({.cast = {{"character/cat", {0.f, kUpper}, R"("yemao": { "m_walkDir": ")" + side + "\" }"}}});
+        const yemao& cat = Yard::the<yemao>();
+        ASSERT_EQ(cat.node().x(), 0.f);
+        const bool flipped = cat.graphicsRoot->flipped();
+        ASSERT_TRUE(yard.until([&] { return cat.node().x() != 0.f; }));
+        EXPECT_EQ(cat.graphicsRoot->flipped(), flipped) << side;
     }
 }
 

@@ -91,6 +91,25 @@ TEST(Mouse, TurnsWithoutAPauseAndChargesWithoutWarning) {
     EXPECT_TRUE(yard.until(Yard::heroineDied, 0.85f));
 }
 
+TEST(Chasers, OverNothingJudgeAWallByTheirOwnLayer) {
+    for (const std::string path : {"character/patroller", "character/mouse"}) {
+        for (const int layer : {data::LayerId_map2, data::LayerId_map3}) {
+            Yard yard({.cast = {{path, {0.f, kUpper}, {}, false}},
+                       .upper = kIsland,
+                       .extra = R"({ "at": [1.7, 1.28, -1], "layer": 8, "BoxCollider": { "size": 0.5 } })"});
+            Chaser& walker = Yard::the<Chaser>();
+            walker.node().setX(2.2f);
+            walker.node().setLayer(layer);
+            game::m_instance->m_dragMap = true;
+            yard.tick();
+            game::m_instance->m_dragMap = false;
+            yard.tick();
+            const bool roadIsAnotherStrips = layer != data::LayerId_map3;
+            EXPECT_EQ(walker.m_walkDir, roadIsAnotherStrips ? WalkDir::left : WalkDir::right) << path << layer;
+        }
+    }
+}
+
 TEST(Guard, KnocksHerBackTheWaySheCameAndReturnsToHisPost) {
     Yard yard({.cast = {{"character/guard", {2.3f, kLower}}}});
     guardEnemy& guard = Yard::the<guardEnemy>();
@@ -219,6 +238,19 @@ TEST(StealthPatroller, CatchesHerInItsLightWhetherSheWalksOrStands) {
         EXPECT_NEAR(gapX(Yard::the<qianxingEnemy>().node(), heroineNode()), 2.5f, 0.1f);
         EXPECT_EQ(heroineNode().x() > 1.f, walks);
     }
+}
+
+TEST(PageMaze, APatrollerOverNothingKeepsItsDepthLayerAndParent) {
+    Yard yard({.cast = {{"character/patroller", {0.f, kUpper}}}, .upper = kIsland, .level = 31});
+    Node& body = Yard::the<enemy>().node();
+    body.setParent(game::m_instance->layer_map);
+    body.setPosition({2.2f, kUpper, -3.f});
+    body.setLayer(data::LayerId_map1);
+    yard.tick(5);
+    EXPECT_LT(body.x(), 2.15f);
+    EXPECT_EQ(body.z(), -3.f);
+    EXPECT_EQ(body.layer(), data::LayerId_map1);
+    EXPECT_EQ(body.parent(), game::m_instance->layer_map);
 }
 
 TEST(PageMaze, HoldsWhateverAPageCovers) {

@@ -45,6 +45,7 @@ TEST(Rabbit, GreetsHerLeadsTheWayOverTheEdgeAndLeavesByTheDoor) {
     EXPECT_NEAR(Yard::the<rabbit>().node().y(), step, 0.001f);
     EXPECT_TRUE(yard.until([] { return Yard::the<rabbit>().node().at("tip").active(); }));
     ASSERT_TRUE(yard.sitThroughCutscene());
+    for (const Ref<rabbit>& copy : copies) EXPECT_FALSE(copy->node().at("tip").active()) << "a drag would show it";
     rabbit& guide = Yard::the<rabbit>();
     EXPECT_NEAR(guide.node().x(), 3.4f, 0.1f);
     EXPECT_EQ(guide.m_state, rabbit::State::state_jhIdle2);

@@ -1,3 +1,5 @@
+#include "level/twins.h"
+
 #include "characters/character.h"
 #include "characters/chick.h"
 #include "characters/duck.h"
@@ -11,7 +13,7 @@ namespace {
 /// The two copies of one character, watched from tick to tick.
 class Pair {
 public:
-    Pair() : m_copies(Yard::all<Character>()), m_lastX(seenX()) {}
+    explicit Pair(float floor = kUpper) : m_copies(Yard::all<Character>()), m_floor(floor), m_lastX(seenX()) {}
 
     /// Exactly one copy is on screen, no farther than `maxStep` from where one was last seen.
     void expectSteady(float maxStep) {
@@ -19,12 +21,21 @@ public:
         const Node &one = m_copies[0]->node(), &other = m_copies[1]->node();
         ASSERT_NE(onScreen(one), onScreen(other)) << one.x() << " and " << other.x();
         ASSERT_NEAR(gapX(one, other), data::kScreenW, 0.001f);
-        ASSERT_NEAR(one.y(), kUpper, 0.001f);
-        ASSERT_NEAR(other.y(), kUpper, 0.001f);
+        ASSERT_NEAR(one.y(), m_floor, 0.001f);
+        ASSERT_NEAR(other.y(), m_floor, 0.001f);
         const float step = seenX() - m_lastX;
         if (std::abs(step) > data::kHalfScreenW) ++crossings;
         ASSERT_LE(std::abs(std::remainder(step, data::kScreenW)), maxStep);
         m_lastX = seenX();
+    }
+
+    /// Watches for that many ticks, in which the character must pass the edge once.
+    void expectOneCrossing(Yard& yard, int ticks, float maxStep) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            yard.tick();
+            ASSERT_NO_FATAL_FAILURE(expectSteady(maxStep));
+        }
+        EXPECT_EQ(crossings, 1);
     }
 
     int crossings = 0;
@@ -33,7 +44,7 @@ private:
     static float seenX() { return Yard::the<Character>().node().x(); }
 
     std::vector<Ref<Character>> m_copies;
-    float m_lastX;
+    float m_floor, m_lastX;
 };
 
 /// The level pairs only some classes; the others are paired as their makers do it.
@@ -41,8 +52,7 @@ template <class T>
 void pairUp() {
     const auto copies = Yard::all<T>();
     if (copies.size() != 2) return;
-    copies[0]->initLinkData(copies[1]);
-    copies[1]->initLinkData(copies[0]);
+    pairTwins<T>(copies[0]->node(), copies[1]->node());
 }
 
 void openWith(Yard& yard, const std::string& path, float x, const std::string& floor) {
@@ -92,6 +102,40 @@ TEST(Twins, WalkOverTheEdge) {
         }
         EXPECT_EQ(pair.crossings, 1);
     }
+}
+
+/// Puts the character on her floor, at that x.
+Pair bringDown(float x) {
+    Yard::the<Character>().node().setXY({x, kLower});
+    return Pair(kLower);
+}
+
+TEST(Twins, DashPastHerAndOverTheEdge) {
+    for (const std::string path : {"character/guard", "escapeEnemy"}) {
+        SCOPED_TRACE(path);
+        Yard yard({.cast = {{path, {-7.f, kUpper}}}, .heroineX = -7.5f});
+        if (path == "character/guard") Yard::heroine().setBodyState(PlayerBodyState::big);
+        yard.wait(1.5f);
+        bringDown(-7.f).expectOneCrossing(yard, 180, 0.2f);
+        EXPECT_NEAR(Yard::the<Character>().node().x(), 9.5f, 0.1f) << "beyond the edge she is no threat";
+    }
+}
+
+TEST(Twins, ATurkeysDashEndsOnItsMarkBeyondTheEdge) {
+    Yard yard({.cast = {{"character/turkey", {0.f, kUpper}}}, .heroineX = -8.755f, .lower = "#.............#"});
+    bringDown(-8.4f).expectOneCrossing(yard, 75, 0.1f);
+    EXPECT_NEAR(Yard::the<Character>().node().x(), heroineNode().x() - 0.85f + data::kScreenW, 0.011f);
+}
+
+TEST(Twins, ADuckSwimsOverTheEdgeToKeepItsDistance) {
+    // On land it only ever walks towards her, so it takes a pool across the edge.
+    const auto pool = [](const std::string& x) {
+        return R"({ "tag": "water", "at": [)" + x + R"(, -2.05, -1], "BoxCollider": { "size": [0.6, 0.5] } })";
+    };
+    Yard yard({.cast = {{"duck", {0.f, kUpper}}}, .heroineX = 8.8f, .extra = pool("9.6") + "," + pool("-9.6")});
+    pairUp<duck>();
+    Yard::the<duck>().node().setXY({9.5f, -2.f});
+    Pair(-1.8f - 0.15f - 0.066f).expectOneCrossing(yard, 60, 0.06f);
 }
 
 }  // namespace

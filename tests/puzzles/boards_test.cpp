@@ -94,10 +94,15 @@ std::vector<Solution> solutions() {
         {5, 9, 0, {swipe(3, "down"), swipe(15, "right"), swipe(1, "up"), swipe(5, "left")}},
         {6, 9, 0, {runOn(0, 3), runOn(0, 15), runOn(15, 0), runOn(0, 4), runOn(4, 24)}},
         {8, 9, 0, kSmallHarbour},
-        {9, 9, 0, {swipe(2, "up"), swipe(3, "right"), swipe(0, "up"), swipe(3, "left"), swipe(6, "right"), swipe(1, "up")}},
+        {9,
+         9,
+         0,
+         {swipe(2, "up"), swipe(3, "right"), swipe(0, "up"), swipe(3, "left"), swipe(6, "right"), swipe(1, "up")}},
         {10, 9, 0, kHarbour},
         {11, 9, 0, kDeepSea},
-        {12, 9, 0,
+        {12,
+         9,
+         0,
          {swipe(0, "left", left), swipe(3, "right", left), swipe(2, "down", left), swipe(6, "left", left),
           swipe(2, "down", left), swipe(6, "right", right), swipe(1, "down", right), swipe(6, "right", right),
           swipe(0, "up", right), swipe(0, "right", right)}},
@@ -131,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(, Board, testing::ValuesIn(solutions()),
                          [](const auto& row) { return std::to_string(row.param.board); });
 
 TEST(Overlay, OpensFromASwitchAndKeepsEveryTouchFromTheLevel) {
-    Hall hall({.beside = R"({ "use": "switch/puzzle_board", "tag": "switch9", "switchlogic": { "m_targetWorldValue": 7 } })"});
+    Hall hall(
+        {.beside =
+             R"({ "use": "switch/puzzle_board", "tag": "switch9", "switchlogic": { "m_targetWorldValue": 7 } })"});
     hall.play("until tip\nwait 0.5\ntap tip");
     ASSERT_TRUE(hall.until([&] { return hall.isOpen(); }));
     const float x = player::m_instance->node().x();
@@ -149,12 +156,13 @@ TEST(Overlay, GivesEachLevelsPrize) {
         propKeyType prize;
         const char* giver;
     };
-    for (const Case& row : {Case{8, 2, kTulips, propKeyType::yaoshi, "dropbox"},
-                            Case{10, 10, kHarbour, propKeyType::chaxiao, "npc"},
-                            Case{10, 11, kDeepSea, propKeyType::yiliaoxiang, "npc3"},
-                            Case{13, 1, flips({1, 7, 8, 14}), propKeyType::yaoshi, "npc"}}) {
+    for (const Case& row :
+         {Case{8, 2, kTulips, propKeyType::yaoshi, "dropbox"}, Case{10, 10, kHarbour, propKeyType::chaxiao, "npc"},
+          Case{10, 11, kDeepSea, propKeyType::yiliaoxiang, "npc3"},
+          Case{13, 1, flips({1, 7, 8, 14}), propKeyType::yaoshi, "npc"}}) {
         SCOPED_TRACE(row.board);
-        Hall hall({.level = row.level, .beside = fmt::format(R"({{ "use": "character/npc", "tag": "{}" }})", row.giver)});
+        Hall hall(
+            {.level = row.level, .beside = fmt::format(R"({{ "use": "character/npc", "tag": "{}" }})", row.giver)});
         hall.open(row.board);
         make(hall, row.moves);
         hall.tapPiece("event_back");
@@ -181,7 +189,8 @@ TEST(Overlay, ClosingStartsTheLevelsCutScene) {
 }
 
 TEST(LightsOut, TheKeyLeavesTheBoardOpenAndTheLevelOutOfReach) {
-    Hall hall({.level = 21, .world = R"({ "tag": "slidingdoor7", "children": [{ "name": "tip0" }, { "name": "tip1" }] })"});
+    Hall hall(
+        {.level = 21, .world = R"({ "tag": "slidingdoor7", "children": [{ "name": "tip0" }, { "name": "tip1" }] })"});
     const Node& half = engine::findByTag("slidingdoor7")->at("tip1");
     hall.level().showDoorAction_levelMap21(true);
     hall.open(3);
@@ -191,6 +200,14 @@ TEST(LightsOut, TheKeyLeavesTheBoardOpenAndTheLevelOutOfReach) {
     make(hall, kPatternFromKey);
     hall.play("expect reward 45\nuntil free\nwait 1");
     EXPECT_NEAR(half.x(), 0.f, 1e-4f);
+}
+
+TEST(LightsOut, ABoardWithoutAPatternIsWonByItsKeyAlone) {
+    Hall hall({.level = 21});
+    hall.open(1);
+    make(hall, flips({5, 5}));
+    hall.play("until free within 5\nexpect carries yaoshi\nexpect not reward 45");
+    EXPECT_TRUE(hall.level().m_smallGameWin);
 }
 
 TEST(CountPuzzle, ShowsItsTargetsAndWantsTheColumnsToo) {
@@ -223,7 +240,9 @@ TEST(Jigsaw, ClosingInTheMiddleOfAShiftNeitherWinsNorLocks) {
 }
 
 TEST(Rings, TurnTheirPartnersAndAreDroppedWithTheBoard) {
-    Hall hall({.level = 25, .world = R"({ "name": "1", "tag": "water", "at": [6, 0, -50], "BoxCollider": { "size": 2 } },
+    Hall hall(
+        {.level = 25, .world = R"({ "name": "1", "tag": "water", "at": [6, 0, -50], "BoxCollider": { "size": 2 } },
+                                        { "use": "mechanism/beam", "at": [-5.12, 4] },
                                         { "use": "switch/puzzle_board", "tag": "commonJhswitch" })"});
     const auto angles = [&] {
         const Node& rings = hall.piece("data/rotare");
@@ -239,6 +258,7 @@ TEST(Rings, TurnTheirPartnersAndAreDroppedWithTheBoard) {
     hall.play("tap 0 1\nwait 0.5\nuntil free\ntap 0 1\nwait 1");
     EXPECT_EQ(hall.timesPlayed("sceneSoundEff/shengli"), 1);
     EXPECT_FALSE(engine::findByTag("commonJhswitch")->get<switchlogic>()->enabled());
+    EXPECT_TRUE(engine::findByTag("slidingdoor1")->at("light").active());
 }
 
 TEST(SmallMap, IsFramedAndWrapsItsObjects) {

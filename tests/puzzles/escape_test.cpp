@@ -11,15 +11,17 @@ namespace tamsel {
 namespace {
 
 /// As puzzle/escape_stages lists them.
-const std::vector<std::vector<int>> kSolutions{{0, 1, 16, 19},       {0, 5, 9, 24},           {0, 2, 8, 6, 24, 29},
-                                               {0, 1, 15, 1, 6, 34}, {0, 6, 34, 28, 0, 6, 34}, {0, 3, 10, 7, 28, 0, 6, 41}};
+const std::vector<std::vector<int>> kSolutions{{0, 1, 16, 19},           {0, 5, 9, 24},
+                                               {0, 2, 8, 6, 24, 29},     {0, 1, 15, 1, 6, 34},
+                                               {0, 6, 34, 28, 0, 6, 34}, {0, 3, 10, 7, 28, 0, 6, 41}};
 
 /// The keeper, the queen, and tower rows from strip 3 to `topRow`.
 HallPlan tower(int stages, int topRow = 6) {
     std::string world = R"({ "use": "cast/nvwang_watching" }, { "use": "puzzle/tower_dust" },
                            { "use": "puzzle/tower_guard" }, { "use": "puzzle/tower_guard", "tag": "sysaction_movephy2" })";
     for (int row = 3; row <= topRow; ++row)
-        world += fmt::format(R"(, {{ "name": "map{}", "row": "1..............", "at": [0, {}, {}] }})", row, row - 4, row);
+        world +=
+            fmt::format(R"(, {{ "name": "map{}", "row": "1..............", "at": [0, {}, {}] }})", row, row - 4, row);
     return {.level = 7,
             .map = fmt::format(R"("m_curGameMode": "escapeModeSmallGame", "m_musicCount": {})", stages),
             .beside = R"({ "use": "puzzle/escape_keeper", "at": [1, 0] })",
@@ -40,7 +42,8 @@ TEST(Escape, EveryReadyStageCanBeWon) {
     for (int stage = 0; stage < std::ssize(kSolutions); ++stage) {
         SCOPED_TRACE(stage);
         Hall hall;
-        hall.level().toPlayGame(14, hall.spawn(R"({ "use": "puzzle/escape_stages" })").at(fmt::format("point{}", stage)));
+        hall.level().toPlayGame(14,
+                                hall.spawn(R"({ "use": "puzzle/escape_stages" })").at(fmt::format("point{}", stage)));
         hall.walkEscape(kSolutions[stage]);
         EXPECT_TRUE(hall.until([&] { return hall.level().m_smallGameWin; }, 2.f));
         EXPECT_EQ(hall.timesPlayed("sceneSoundEff/shibai"), 0);
@@ -95,6 +98,14 @@ TEST(Escape, EachStageWonBringsDownARow) {
         EXPECT_EQ(engine::findByTag("cinemaNpc_nvwang")->get<nvwang>()->m_actionName, "fennu");
     }
     hall.play("until tip\nwait 0.5\ntap tip\nuntil cutscene 77");
+}
+
+TEST(Escape, AMissingStageOpensNoBoard) {
+    Hall hall(tower(3));
+    engine::findByTag("cinemaNpc_shitouguai")->at("point0").destroy();
+    hall.play("until tip\nwait 0.5\ntap tip\nuntil cutscene 76\nuntil free");
+    EXPECT_TRUE(hall.claimLog("no escape stage 0"));
+    EXPECT_FALSE(hall.isOpen());
 }
 
 TEST(Escape, AMissingRowGivesTheControlsBackWithNoWin) {

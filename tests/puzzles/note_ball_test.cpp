@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "hall.h"
+#include "puzzles/ball_thrower.h"
 #include "shell/utils.h"
 
 namespace tamsel {
@@ -15,10 +16,11 @@ const std::string kSwitch = R"({ "use": "switch/music_box", "tag": "switch9" })"
 HallPlan ballHall(int level, std::string_view row, std::string_view riders = "") {
     return {.level = level,
             .beside = kSwitch,
-            .world = fmt::format(R"({{ "name": "map3", "row": "{}", "on": {{ "1": {{ "use": "puzzle/{}" }} {} }}, "legend": {{
+            .world = fmt::format(
+                R"({{ "name": "map3", "row": "{}", "on": {{ "1": {{ "use": "puzzle/{}" }} {} }}, "legend": {{
                                         "N": {{ "height": 4, "noteid": {{ "m_playNoteId": 5 }} }},
                                         "D": {{ "height": 4, "to": 3 }}, "U": {{ "height": 3, "to": 4 }} }} }})",
-                                 row, level == 20 ? "hiding_thrower" : "thrower", riders)};
+                row, level == 20 ? "hiding_thrower" : "thrower", riders)};
 }
 
 /// Returns how many seconds the attempt took.
@@ -50,7 +52,8 @@ TEST(NoteBall, DrumsInOrderWin) {
 TEST(NoteBall, AnyOtherAttemptOnlyGivesTheControlsBack) {
     HallPlan fallsOut = ballHall(20, "4444444444.....", drum(4, 0));
     fallsOut.strip2 = R"("row": "22.............")";
-    for (const HallPlan& plan : {ballHall(20, "4444444444.....", drum(4, 0) + drum(6, 2)), ballHall(20, "4444444444....."), fallsOut}) {
+    for (const HallPlan& plan :
+         {ballHall(20, "4444444444.....", drum(4, 0) + drum(6, 2)), ballHall(20, "4444444444....."), fallsOut}) {
         Hall hall(plan);
         for (const NodeRef& tile : hall.level().layer_map->at("data/0/map1").children())
             if (tile->x() > 2.f) tile->setActive(false);
@@ -58,6 +61,15 @@ TEST(NoteBall, AnyOtherAttemptOnlyGivesTheControlsBack) {
         hall.play("wait 3\nexpect level 20 0");
         EXPECT_TRUE(hall.hasControls());
     }
+}
+
+TEST(NoteBall, OneThatLeavesByTheWrongEdgeWinsNothing) {
+    Hall hall(ballHall(20, "444444444444444", drum(0, 0)));
+    for (const auto& thrower : engine::componentsByTag<noteRockManager>(data::tag_noteBall))
+        thrower->m_dir = WalkDir::left;
+    EXPECT_LT(throwAndWait(hall), 5.f);
+    EXPECT_EQ(hall.timesSounded(2), 1);
+    hall.play("wait 3\nexpect level 20 0");
 }
 
 TEST(NoteBall, RollsOverSlopesAndSoundsEachFloorOnce) {
@@ -82,8 +94,9 @@ TEST(NoteBall, OneThatGoesRoundForEverIsGivenUp) {
 }
 
 TEST(NoteBall, BadContentIsLoggedAndGivesTheControlsBack) {
-    const std::pair<HallPlan, const char*> cases[]{{{.beside = kSwitch}, "no thrower"},
-                                                   {ballHall(20, "4444444444.....", drum(3, 0) + tunnel(5, true)), "no exit"}};
+    const std::pair<HallPlan, const char*> cases[]{
+        {{.beside = kSwitch}, "no thrower"},
+        {ballHall(20, "4444444444.....", drum(3, 0) + tunnel(5, true)), "no exit"}};
     for (const auto& [plan, complaint] : cases) {
         Hall hall(plan);
         hall.play("until tip\nwait 0.5\ntap tip\nwait 8");

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/renderer.h"
+#include "engine/runtime.h"
 #include "engine/sound.h"
 #include "hall.h"
 #include "level/strips.h"
@@ -13,7 +14,17 @@ namespace {
 
 const std::string kLever = R"({ "use": "puzzle/drop_lever" })";
 
-void expectControlsBack(Hall& hall) { EXPECT_TRUE(hall.until([&] { return hall.hasControls(); }, 15.f)); }
+void expectControlsBack(Hall& hall) {
+    EXPECT_TRUE(hall.until([&] { return hall.hasControls(); }, 15.f));
+}
+
+/// Uses the tip beside her, which must log the complaint and give the controls back.
+void expectRefusal(Hall& hall, std::string_view complaint) {
+    hall.play("until tip\nwait 0.5\ntap tip\nwait 3");
+    EXPECT_TRUE(hall.claimLog(complaint));
+    EXPECT_TRUE(hall.hasControls());
+    EXPECT_FALSE(hall.level().m_dropWaterEnd);
+}
 
 /// Three slots over columns 2 to 4. In the row, X, Y and Z carry the notes 1, 3 and 5, and rise in that order.
 HallPlan dropHall(int level, int subScene, std::string_view row, std::string map) {
@@ -56,6 +67,38 @@ TEST(DropTune, HeightIsPitchAndTheLastTuneShowsTheInterfaceAgain) {
     for (const int sound : {1, 6, 8}) EXPECT_EQ(hall.timesSounded(sound), 1) << sound;
     expectControlsBack(hall);
     hall.play("wait 1\nexpect not tip");
+}
+
+TEST(DropTune, KeepsTheRhythmOfItsSubScene) {
+    HallPlan plan = dropHall(20, 1, "22XYZ2222222222", R"("m_musicData_2": [1, 2, 3])");
+    plan.root = R"("mapnoteData": { "world2Data": [0, 1, 0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0] })";
+    Hall hall(plan);
+    hall.useTip();
+    const auto ticksUntil = [&](int sound) {
+        const auto start = engine::tickCount();
+        EXPECT_TRUE(hall.until([&] { return hall.timesSounded(sound) > 0; }));
+        return static_cast<float>(engine::tickCount() - start);
+    };
+    ticksUntil(0);
+    EXPECT_NEAR(ticksUntil(1), 18.f, 1.f);
+    EXPECT_NEAR(ticksUntil(2), 36.f, 2.f) << "the third drop rests for as long as it falls";
+    hall.play("until level 20 2");
+}
+
+TEST(DropTune, TheThirdTuneOfTheMusicBoxLeadsOn) {
+    Hall hall(dropHall(17, 0, "22XYZ2222222222", R"("m_curMusicId": 2, "m_musicData_3": [1, 3, 5])"));
+    hall.useTip();
+    hall.play("until level 17 1");
+    EXPECT_EQ(hall.timesPlayed("music/LittleStarNew"), 1);
+}
+
+TEST(DropTune, AFloorAboveTheBandsIsNoWin) {
+    HallPlan plan = dropHall(20, 0, "22X222222222222", R"("m_musicData_1": [1])");
+    plan.root = R"("mapnoteData": {})";
+    Hall hall(plan);
+    for (const NodeRef& part : {findStrip(2), currentWorld()->find("note")}) part->setY(part->y() + 8.f);
+    expectRefusal(hall, "outside the bands");
+    hall.play("expect level 20 0");
 }
 
 TEST(DropTune, AnAttemptThatCannotBePlayedGivesTheControlsBack) {
@@ -116,12 +159,16 @@ TEST(MelodyLine, LeavingInTheMiddleRestoresTheAmbienceLoop) {
     EXPECT_TRUE(audionlogic::m_instance->m_audio_smallgame->loop);
 }
 
-TEST(MelodyLine, MoreNotesThanTheTuneHasIsNoWin) {
-    Hall hall(melodyHall("[5, 1]"));
-    hall.play("until tip\nwait 0.5\ntap tip\nwait 3");
-    EXPECT_TRUE(hall.claimLog("do not fit"));
-    EXPECT_TRUE(hall.hasControls());
-    EXPECT_FALSE(hall.level().m_dropWaterEnd);
+TEST(MelodyLine, TooManyNotesOrNoneOrNoColumnWidthIsNoWin) {
+    HallPlan noNotes = melodyHall("[5, 1, 1]"), noWidth = noNotes;
+    noNotes.strip2 = HallPlan{}.strip2;
+    noWidth.map += R"(, "m_tileOffsetList_W": [-1, -1, -1])";
+    const std::pair<HallPlan, const char*> cases[]{
+        {melodyHall("[5, 1]"), "3 notes in view"}, {noNotes, "0 notes in view"}, {noWidth, "snap width"}};
+    for (const auto& [plan, complaint] : cases) {
+        Hall hall(plan);
+        expectRefusal(hall, complaint);
+    }
 }
 
 /// The tune's two points hang over columns 3 and 4, and its blocks one tile to the right of them.
@@ -160,6 +207,14 @@ TEST(PointMode, WantsEveryPointCoveredAndTheRightOpening) {
         if (row.wins && row.tune == 0) hall.wait(4.f);
         EXPECT_EQ(hall.map().m_curMusicId, row.wins && row.tune == 0 ? 1 : row.tune);
     }
+}
+
+TEST(PointMode, WithoutAPointIsNoWin) {
+    HallPlan plan = pointHall(0, 6, 2);
+    plan.world.clear();
+    Hall hall(plan);
+    expectRefusal(hall, "no point");
+    EXPECT_EQ(hall.map().m_curMusicId, 0);
 }
 
 TEST(PointMode, SnapsStripFourOutwardsAtAnyDistance) {

@@ -11,6 +11,8 @@
 
 namespace tamsel {
 
+class commonJiaoHuSwitch;
+
 namespace script {
 struct Event;
 struct Script;
@@ -38,6 +40,8 @@ public:
     /// Runs the next frame inside the call, so finish your own updates first.
     void cinemaLogic();
     void cinemaContinue(float time);
+    /// Ends a frame's wait from outside, as a tap on its bubble would.
+    void endWaitKey() { cinemaLogic(); }
     /// The heroine's acting clip has reached its end signal.
     void endPlayAction();
     /// Melts the first level's white covers, then runs the next frame.
@@ -90,6 +94,9 @@ private:
     float showThoughtDots(Vec2 anchor);
     void paopao(float time);
     void pangbai(int textid);
+    void showPangbai(bool show);
+    /// Hides the narration after `time` seconds.
+    void delayShowPangbai(float time);
     void showSystemDialog(int textid);
     void foldSystemDialog();
 
@@ -102,10 +109,13 @@ private:
     void hideActor(int manid);
     void showSecondCinema(int humanid, bool show);
     void showBack();
+    void showBackEnd() { cinemaContinue(1.5f); }
     void hideBack();
+    void hideBackEnd() { cinemaContinue(0.5f); }
     void showColorBackAction(bool show);
     void fade(bool toBlack, float seconds, std::function<void()> then);
     void showDoor(bool show);
+    void hideDoor(float time, const std::vector<Ref<commonJiaoHuSwitch>>& doors);
     void showHandAction();
     void showHandAction2();
     void shibingEatCake();
@@ -171,10 +181,10 @@ private:
 
     bool m_cinemaHeroMove = false, m_actorMoveState = false;
     WalkStep m_scriptedWalk = nullptr;  ///< The step of the one that runs.
-    bool m_walkOwesFrame = false;  ///< The scripted walk has yet to run the next frame.
-    bool baimove = true;           ///< The swan's next event only shows it.
-    int m_state = -1;              ///< The stage of the walk-in or of the scripted walk.
-    float m_talkX = 0.f;           ///< What the heroine faces after her walk-in.
+    bool m_walkOwesFrame = false;       ///< The scripted walk has yet to run the next frame.
+    bool baimove = true;                ///< The swan's next event only shows it.
+    int m_state = -1;                   ///< The stage of the walk-in or of the scripted walk.
+    float m_talkX = 0.f;                ///< What the heroine faces after her walk-in.
     float m_curDelayTime = 0.f;
     Vec2 targetMovePos{};
     NodeRef m_moveObj, m_commonObj, m_tianer;  ///< The actor last addressed, its companion, and the swan.

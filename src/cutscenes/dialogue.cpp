@@ -26,6 +26,9 @@ constexpr float kPopSeconds = 0.3f, kPanelSeconds = 0.4f;
 constexpr float kBodyAside = 2.5f, kHighestBody = 3.5f;
 constexpr std::array toffseth{0.f, 0.4f, 0.6f};
 
+std::string getCinemaText(int textId) { return cText::m_instance->getCinemaDataText(textId); }
+int getCinemaTextImage(int textId) { return cText::m_instance->getCinemaDataImageId(textId); }
+
 struct Voice {
     std::string_view tag, sound;
 };
@@ -99,7 +102,7 @@ Narration narrationOf(int row) {
 }
 
 void playNarrationCue(int row) {
-    const int picture = cText::m_instance->getCinemaDataImageId(row);
+    const int picture = getCinemaTextImage(row);
     if (picture == kNone) return;
     const int cue = onLevel(8) && picture == 1 ? 3 : picture;
     const int language = Utils::m_instance->m_curLanguageId;
@@ -122,7 +125,7 @@ void fillNarrationBox(const Node& box, const std::string& text, float width) {
 }  // namespace
 
 void cinemaScene::startDialog(int m_human, int curtext, bool istalk, int useDir) {
-    const int picture = curtext == kNone ? 0 : cText::m_instance->getCinemaDataImageId(curtext);
+    const int picture = curtext == kNone ? 0 : getCinemaTextImage(curtext);
     audionlogic::m_instance->PlaySceneSound(talkSound(cast::tagOf(m_human), curtext));
     if (m_human == m_lastTalkId) {
         showLine(curtext, picture);
@@ -153,7 +156,7 @@ void cinemaScene::showDialog(bool visible) {
 
 void cinemaScene::showLine(int curtext, int picture) {
     const Node& words = layer_info->at(kTextPath);
-    const std::string text = isWordless(curtext) ? "" : cText::m_instance->getCinemaDataText(curtext);
+    const std::string text = isWordless(curtext) ? "" : getCinemaText(curtext);
     words.get<Label>()->text = text;
     words.get<engine::TypewriterEffect>()->initData();
     layer_mess->setActive(!text.empty());
@@ -217,22 +220,28 @@ void cinemaScene::paopao(float time) {
 
 void cinemaScene::pangbai(int textid) {
     const Narration narration = narrationOf(textid);
-    fillNarrationBox(*layer_pangBai, cText::m_instance->getCinemaDataText(textid), narration.width);
+    fillNarrationBox(*layer_pangBai, getCinemaText(textid), narration.width);
     playNarrationCue(textid);
     m_showPangbai = true;
 
     const bool opening = CinemaConstant::isOpening(m_curcinemaId);
     const bool sinks = !opening && inSubScene(6, 0);
     layer_pangBai->setXY({opening ? -3.2f : 0.f, layer_pangBai->y() - (sinks ? 0.16f : 0.f)});
-    layer_pangBai->setActive(true);
+    showPangbai(true);
 
-    if (narration.hiddenAfter > 0.f) after(narration.hiddenAfter, [this] { layer_pangBai->setActive(false); });
+    if (narration.hiddenAfter > 0.f) delayShowPangbai(narration.hiddenAfter);
     if (script::narrationIsCue(textid)) cinemaContinue(narration.nextFrameAfter);
+}
+
+void cinemaScene::showPangbai(bool show) { layer_pangBai->setActive(show); }
+
+void cinemaScene::delayShowPangbai(float time) {
+    after(time, [this] { showPangbai(false); });
 }
 
 void cinemaScene::showSystemDialog(int textid) {
     Node& panel = *layer_systemDialog;
-    if (textid != kNone) panel.at(kTextPath).get<Label>()->text = cText::m_instance->getCinemaDataText(textid);
+    if (textid != kNone) panel.at(kTextPath).get<Label>()->text = getCinemaText(textid);
     m_showSystemDialog = m_dialogAction = true;
     panel.setLocalScale({1.f, 0.f, 1.f});
     panel.setActive(true);

@@ -40,6 +40,13 @@ constexpr bool signalsItsEnd(int action) { return action == 1 || action == 2 || 
 
 }  // namespace
 
+bool isLive(Code code) {
+    if (static_cast<int>(code) < EVENT_COUNT) return code == Code::EVENT_TALK || code == Code::EVENT_END_CINEMA;
+    const bool reserved =
+        code == Code::EVENT_NPC_23_3MOVEACTION || code == Code::EVENT_NPC_23_3_WIN || code == Code::ACTION_SHOW_XIAOBAI;
+    return !reserved && !engine::enumName(code).empty();
+}
+
 Arguments widthsOf(Code code) {
     for (const Layout& layout : kLayouts)
         if (layout.code == code) return layout.widths;
@@ -63,7 +70,7 @@ bool isCue(const Event& event, const Setting& setting) {
                    (setting.actorTag == kHeroineTag && signalsItsEnd(argument[1]));
         case Code::EVENT_HIDEACTOR: return hidingIsCue(setting);
         case Code::ACTION_SHOW_PANGBAI: return narrationIsCue(argument[0]);
-        default: return !engine::enumName(event.code).empty();
+        default: return isLive(event.code);
     }
 }
 

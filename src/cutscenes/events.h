@@ -6,10 +6,29 @@
 
 namespace tamsel {
 
-/// The event codes of a script. Every other code is one byte long and does nothing.
+/// The event codes of a script. One that is not `isLive` is one byte long and does nothing.
 enum class CinemaEventConstant : std::uint8_t {
     EVENT_TALK = 0,
+    EVENT_ACTOR = 1,
+    EVENT_IMAGE_ENTIRE = 2,
+    EVENT_IMAGE_MODULE = 3,
+    EVENT_TEXT_OBJECT = 4,
+    EVENT_EFFECT = 5,
+    EVENT_RECT = 6,
+    EVENT_FADE = 7,
+    EVENT_FLASH = 8,
+    EVENT_VIBRATE = 9,
+    EVENT_PLAY_MUSIC = 10,
+    EVENT_STOP_MUSIC = 11,
+    EVENT_PLAY_SOUND = 12,
+    EVENT_STOP_SOUND = 13,
+    EVENT_FOCUS_POS = 14,
+    EVENT_WAIT_KEY = 15,
+    EVENT_TIME_PAUSE = 16,
     EVENT_END_CINEMA = 17,
+    EVENT_GOTO_SCENE = 18,
+    EVENT_GOTO_CINEMA = 19,
+    EVENT_GOTO_UI = 20,
     TALK = 21,
     AMAZE = 22,
     RABBITMOVE_level_1_2 = 23,
@@ -38,7 +57,9 @@ enum class CinemaEventConstant : std::uint8_t {
     EVENT_LAONAINAI_INSCENE = 46,
     EVENT_NPC_PLAYSOUND = 47,
     EVENT_NPC_23_2MOVEACTION = 48,
+    EVENT_NPC_23_3MOVEACTION = 49,
     EVENT_NPC_23_2_WIN = 50,
+    EVENT_NPC_23_3_WIN = 51,
     EVENT_ADDREWARD = 53,
     EVENT_NPC_23_1_MOVEACTION = 54,
     SHOWHAND2 = 55,
@@ -46,6 +67,7 @@ enum class CinemaEventConstant : std::uint8_t {
     ACTORMOVE_2_1 = 57,
     ACTION_SHOW_AILISE = 58,
     ACTION_SHOW_PANGBAI = 59,
+    ACTION_SHOW_XIAOBAI = 60,
     SETHEROIDLE = 61,
     SHOW_XIAOBAI_2_8 = 62
 };
@@ -55,11 +77,16 @@ namespace script {
 using Code = CinemaEventConstant;
 using Arguments = std::array<int, 5>;
 
+inline constexpr int EVENT_COUNT = 21;  ///< Of the general codes, which come before the game's own.
+
 struct Event {
     Code code{};
     Arguments arguments{};  ///< In their stored order.
     bool operator==(const Event&) const = default;
 };
+
+/// Whether the code has an effect. The others are reserved or unknown.
+bool isLive(Code code);
 
 /// The size of each argument in bytes; 0 past the last. Four bytes are signed, fewer are not.
 Arguments widthsOf(Code code);

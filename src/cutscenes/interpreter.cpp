@@ -39,7 +39,7 @@ constexpr TimedEvent kTimedEvents[] = {
 }  // namespace
 
 void cinemaScene::cinemaLogic(int frameId) {
-    layer_pangBai->setActive(false);
+    showPangbai(false);
     layer_systemDialog->setActive(false);
     m_showPangbai = m_playActionAction = m_playActionWaitKey = false;
     m_waitMoveHandAction = m_waitMoveHandAction_2 = false;

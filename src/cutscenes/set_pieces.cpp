@@ -24,18 +24,25 @@ namespace {
 constexpr int kChapterReward = 2;
 constexpr int kTreeSprite = 28, kDoorwaySprite = 128;
 
+void changeTipImage(Component& overlay, float time, const NodeRef& picture, int imageid) {
+    overlay.after(time, [picture, imageid] { picture->get<Sprite>()->setSpriteId(imageid); });
+}
+
+void showdooreff(Component& overlay, float time, const NodeRef& glow) {
+    overlay.after(time, [glow] {
+        glow->setActive(true);
+        audionlogic::m_instance->PlaySceneSound("guangquan");
+    });
+}
+
 /// The first door of the game is the other face of a piece of scenery.
 void turnFirstDoor(Component& overlay, const Node& holder, bool show) {
     const NodeRef icon = holder.at("icon");
     const NodeRef glow = holder.at("eff");
     engine::tween(*icon).scaleX(0.f, show ? 0.98f : 1.f);
     engine::tween(*icon).scaleX(1.f, 1.f).delay(1.f);
-    overlay.after(1.01f, [icon, show] { icon->get<Sprite>()->setSpriteId(show ? kDoorwaySprite : kTreeSprite); });
-    if (!show) return glow->setActive(false);
-    overlay.after(2.01f, [glow] {
-        glow->setActive(true);
-        audionlogic::m_instance->PlaySceneSound("guangquan");
-    });
+    changeTipImage(overlay, 1.01f, icon, show ? kDoorwaySprite : kTreeSprite);
+    show ? showdooreff(overlay, 2.01f, glow) : glow->setActive(false);
 }
 
 void moveToMarker(Node& actor, std::string_view marker) {

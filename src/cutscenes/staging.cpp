@@ -107,7 +107,7 @@ void cinemaScene::showSecondCinema(int humanid, bool show) {
 void cinemaScene::showBack() {
     aimCloseUp(cast::require(m_cameraTarHeroId));
     m_showCinemaCanmera = true;
-    fade(false, kCutInSeconds, [this] { cinemaContinue(1.5f); });
+    fade(false, kCutInSeconds, [this] { showBackEnd(); });
 }
 
 void cinemaScene::hideBack() {
@@ -115,7 +115,7 @@ void cinemaScene::hideBack() {
     Node& camera = *game::m_instance->layer_cameraCinema;
     camera.setActive(false);
     camera.setXY({});
-    fade(false, kCutInSeconds, [this] { cinemaContinue(0.5f); });
+    fade(false, kCutInSeconds, [this] { hideBackEnd(); });
 }
 
 void cinemaScene::showColorBackAction(bool show) {
@@ -138,8 +138,11 @@ void cinemaScene::showDoor(bool show) {
         turnDoor(*this, door->node(), show);
         if (show) door->show(true);
     }
-    if (show) return cinemaContinue(kDoorSeconds);
-    after(kDoorSeconds, [this, doors] {
+    show ? cinemaContinue(kDoorSeconds) : hideDoor(kDoorSeconds, doors);
+}
+
+void cinemaScene::hideDoor(float time, const std::vector<Ref<commonJiaoHuSwitch>>& doors) {
+    after(time, [this, doors] {
         for (const auto& door : doors)
             if (door) door->show(false);
         cinemaContinue(kBeatSeconds);

@@ -51,16 +51,22 @@ std::string sleeper(std::string_view tag) {
     return placed("character/line_up_npc", tag, 4.f, R"("catmonkey": { "enabled": false })");
 }
 std::string panel(std::string_view tag) {
-    return thing(tag, 4.f, fmt::format(R"("Sprite": {{}}, "changeMap": {{ "hildList": ["inside"] }},
-                                          "children": [{{ "name": "inside", "tag": "in_{}" }}])", tag));
+    return thing(tag, 4.f,
+                 fmt::format(R"("Sprite": {{}}, "changeMap": {{ "hildList": ["inside"] }},
+                                          "children": [{{ "name": "inside", "tag": "in_{}" }}])",
+                             tag));
 }
 std::function<bool()> opened(std::string tag) {
     return [=] { return tagged("in_" + tag).active() && !controller().m_sysAction; };
 }
 
 std::vector<AftermathCase> cases() {
-    const Scenery siege{{placed("character/patroller", "npc1", 8.f, R"("name": "spade", "enemy": { "m_canFight": false })"),
-                         placed("character/lone_monkey", "jianci", 6.f)}, 1, 1, R"("m_enemyList": ["@spade"])"};
+    const Scenery siege{
+        {placed("character/patroller", "npc1", 8.f, R"("name": "spade", "enemy": { "m_canFight": false })"),
+         placed("character/lone_monkey", "jianci", 6.f)},
+        1,
+        1,
+        R"("m_enemyList": ["@spade"])"};
     return {
         {2, {{placed("prop/chaxiao", "prop1", 6.f)}, 0, 1}, [] { return tagged("prop1").at("icon").active(); }},
         {3, {{placed("cast/hand_tap", "jianci", 4.f)}}, [] { return tagged("jianci").get<Skeleton>()->visible; }},
@@ -74,23 +80,30 @@ std::vector<AftermathCase> cases() {
         {108, {}, carried(propKeyType::maozi)},
         {109, {}, carried(propKeyType::yachi)},
         {110, {}, carried(propKeyType::yaoshi)},
-        {111, {{npc("baleiwu", 4.f)}}, both(carried(propKeyType::yaoshi), [] { return clipOf(actor("baleiwu")) == "guanbiidle"; })},
+        {111,
+         {{npc("baleiwu", 4.f)}},
+         both(carried(propKeyType::yaoshi), [] { return clipOf(actor("baleiwu")) == "guanbiidle"; })},
         {113, {{panel("bjlock"), panel("lock")}}, both(opened("bjlock"), opened("lock"))},
-        {116, {{placed("character/npc", "cinemaNpc_shitouguai", 4.f, R"("npclogic": { "enabled": false })"),
-                placed("prop/yaoshi", "prop4", 6.f, R"("prop": { "enabled": false })")}},
+        {116,
+         {{placed("character/npc", "cinemaNpc_shitouguai", 4.f, R"("npclogic": { "enabled": false })"),
+           placed("prop/yaoshi", "prop4", 6.f, R"("prop": { "enabled": false })")}},
          both(enabled<npclogic>("cinemaNpc_shitouguai"), enabled<prop>("prop4"))},
         {117, {{panel("door6")}}, opened("door6")},
         {122, {{npc("baleiwu", 4.f)}, 29, 0}, boardOpen},
         {126, {{npc("baleiwu", 4.f)}, 29, 1}, boardOpen},
-        {123, {{npc("baleiwu", 4.f)}, 1, 0}, both(carried(propKeyType::book3), [] { return Utils::m_instance->m_mapId == 1; })},
+        {123,
+         {{npc("baleiwu", 4.f)}, 1, 0},
+         both(carried(propKeyType::book3), [] { return Utils::m_instance->m_mapId == 1; })},
         {128, {{npc("baleiwu", 4.f)}}, [] { return Utils::m_instance->m_cruPlayLevel == 2; }},
         {130, {{thing("egg1", 4.f), sleeper("cinemaNpc_xiaoji2")}}, hatched("egg1", "cinemaNpc_xiaoji2")},
         {131, {{thing("note", 0.f), thing("noteBall", 0.f)}}, [] { return heroine().node().worldScale().x == 0.f; }},
         {131, {{thing("note", 0.f), thing("noteBall", 0.f)}}, [] { return engine::sceneName() == "level"; }},
-        {132, {{thing("egg2", 4.f), sleeper("cinemaNpc_xiaoji1"), thing("sysaction_movephy2", 6.f)}},
+        {132,
+         {{thing("egg2", 4.f), sleeper("cinemaNpc_xiaoji1"), thing("sysaction_movephy2", 6.f)}},
          both(hatched("egg2", "cinemaNpc_xiaoji1"), lowered("sysaction_movephy2"))},
         {133, {{thing("sysaction_movephy1", 6.f, R"("movePhy": {})")}}, lowered("sysaction_movephy1")},
-        {Theatre::kPlainId, {{placed("character/hunter", "enemy", 8.f, R"("qianxingEnemy": { "m_loadingShow": false })")}, 12},
+        {Theatre::kPlainId,
+         {{placed("character/hunter", "enemy", 8.f, R"("qianxingEnemy": { "m_loadingShow": false })")}, 12},
          [] { return tagged("enemy").at("Graphics").active(); }},
     };
 }
@@ -130,6 +143,12 @@ TEST(Aftermath, AMissingObjectIsPassedOver) {
         EXPECT_TRUE(theatre.claimLog("m_human id error!..."));
         theatre.play("until free");
     }
+}
+
+TEST(Aftermath, TheLastOneLeavesTheLevelEvenWithoutACover) {
+    Theatre theatre;
+    theatre.conclude(131);
+    EXPECT_TRUE(theatre.until([] { return !game::m_instance; }));
 }
 
 }  // namespace

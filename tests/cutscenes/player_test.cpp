@@ -2,6 +2,7 @@
 
 #include "assembler/assembler.h"
 #include "cutscenes/actor.h"
+#include "cutscenes/events.h"
 #include "engine/label.h"
 #include "engine/runtime.h"
 #include "shell/audio.h"
@@ -85,6 +86,20 @@ TEST(CutscenePlayer, GoesOnWithoutWhateverIsMissing) {
         EXPECT_EQ(Theatre::frame(), 3);
         EXPECT_EQ(controller().fadeSprite().color.a, 0.f);
     }
+}
+
+TEST(CutscenePlayer, ReservedCodesAreOneByteLongAndNoCue) {
+    for (const int code : {1, 16, 18, 20, 49, 51, 52, 60, 200}) {
+        const script::Event event{static_cast<script::Code>(code)};
+        EXPECT_FALSE(script::isCue(event, {})) << code;
+        EXPECT_EQ(script::widthsOf(event.code), script::Arguments{}) << code;
+    }
+}
+
+TEST(CutscenePlayer, GoesOnWhenTheRabbitIsNotWaitingForIt) {
+    Theatre theatre({{placed("character/rabbit", "cinemaNpc_tuzi", 3.f)}});
+    EXPECT_LT(theatre.time("the rabbit hops on"), 0.7f);
+    EXPECT_TRUE(theatre.claimLog("not waiting"));
 }
 
 TEST(CutscenePlayer, AMissingActorLeavesTheCueToAnotherEvent) {

@@ -182,5 +182,57 @@ TEST(ScreenEdge, ADragOnTheWayDoesNotTurnHerRound) {
     EXPECT_TRUE(stage.standsAt(14.2f, 2));
 }
 
+TEST(Walking, EveryKindOfWalkStartsFromWhereSheIsNow) {
+    // Each begins after something else has moved her.
+    const struct {
+        float column;
+        const char* on;
+        PlayState state;
+    } cases[] = {{7.f, R"("7": { "use": "prop/apple" })", toGetProp},
+                 {7.f, R"("7": { "use": "switch/teleporter", "tag": "p", "deliverylogic": { "m_into": true } },
+                          "3": { "use": "switch/teleporter", "tag": "p" })",
+                  walkActionDelivery},
+                 {14.3f, "", walk}};
+    for (const auto& row : cases) {
+        Playground stage({.strip = fmt::format(R"("on": {{ {} }})", row.on), .column = 1});
+        stage.walkTo(2, 2);
+        const float from = spot(row.column - 0.4f, 2).x;
+        stage.heroine().node().setX(from);
+        stage.wait(0.5f);
+        row.state == walk ? stage.sendTo(row.column, 2) : stage.play("tap tip");
+        float last = from;
+        bool begun = false;
+        EXPECT_TRUE(stage.until([&] {
+            EXPECT_NEAR(stage.feet().x, last + 0.03f, 0.04f);
+            last = stage.feet().x;
+            const bool vanishing = stage.heroine().node().localScale().x < 0.9f;
+            const bool walking = stage.heroine().m_state == row.state && !vanishing;
+            return std::exchange(begun, begun || walking) && !walking;
+        }));
+    }
+}
+
+TEST(Walking, ASlopeOfNoLengthDoesNotMoveHer) {
+    Playground stage(
+        {.row = "222U-3333333333", .strip = R"("legend": { "U": { "height": 2, "to": 3 } })", .column = 1});
+    stage.sendTo(7, 3);
+    ASSERT_TRUE(stage.reaches(walk_slope));
+    stage.tick(10);
+    for (const NodeRef& slope : engine::findAllByTag(data::tag_slope))
+        slope->at("pos1").setPosition(slope->at("pos0").position());
+    const Vec2 before = stage.feet();
+    stage.wait(1.f);
+    EXPECT_EQ(stage.feet(), before);
+}
+
+TEST(Walking, CrossesAFloorWithoutAParentAndStopsAtSuchAWall) {
+    Playground stage({.row = "22222222.222222"});
+    stage.spawn(
+        R"({ "name": "road", "tag": "road", "layer": 8, "at": [1.28, -3.2], "BoxCollider": { "size": [1.28, 0.5] } })");
+    stage.spawn(R"({ "layer": 8, "at": [5.12, -1.2, -1], "BoxCollider": { "size": [1.28, 4.5] } })");
+    stage.walkTo(13, 2);
+    EXPECT_NEAR(stage.feet().x, spot(10.4f, 2).x, 0.1f);
+}
+
 }  // namespace
 }  // namespace tamsel

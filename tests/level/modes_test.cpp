@@ -2,6 +2,7 @@
 #include "engine/runtime.h"
 #include "level/meadow.h"
 #include "mechanisms/lights.h"
+#include "mechanisms/switch.h"
 
 namespace tamsel {
 namespace {
@@ -79,7 +80,14 @@ Meadow arrowProgram(std::string_view arrows, Vec2 lock) {
                 {{ "name": "second", "use": "mechanism/arrow_window", "at": [2.88, -1.92] }},
                 {{ "use": "mechanism/arrow_lock", "at": [{}, {}] }})",
                                  arrows, lock.x, lock.y),
+            .ground = R"("row": "222222222222222", "on": { "2": { "use": "switch/music_box", "tag": "switch9",
+                                                                "switchlogic": { "m_type": "playArrorMode" } } })",
             .root = R"("arrorListData": { "m_arrows": [{ "m_curWorldArrowList": ["@first", "@second"] }] },)"};
+}
+
+void startProgram(Stage& stage) {
+    stage.play("until tip\nwait 0.5\ntap tip");
+    EXPECT_TRUE(stage.until([] { return controller().m_sysAction; }));
 }
 
 TEST(ArrowProgram, StepsTheBlocksAndWinsOverTheLock) {
@@ -89,13 +97,13 @@ TEST(ArrowProgram, StepsTheBlocksAndWinsOverTheLock) {
           arrowProgram(R"("4": { "use": "mechanism/arrow_left" }, "5": { "use": "mechanism/arrow_down" })",
                        {-0.96f, 0.64f}),
           23, 1);
-    mapData::m_instance->initMode_arrow();
-    stage.play("wait 0.1\nuntil free within 2");  // The second window is empty.
+    startProgram(stage);
+    stage.play("until free within 2");  // The second window is empty.
     EXPECT_NEAR(inView("note").y(), 0.64f, kNear);
 
     for (const NodeRef& block : engine::findAllByTag("note")) block->setY(1.92f);
     stage.drag({0.f, -2.6f}, 1.92f);
-    mapData::m_instance->initMode_arrow();
+    startProgram(stage);
     stage.play("until cutscene 64 within 3");
     EXPECT_NEAR(inView("note").x(), -0.96f, kNear) << "a step across 0 goes the whole way";
     EXPECT_NEAR(engine::findAllByTag("note").back()->x(), 18.24f, kNear);
@@ -106,7 +114,7 @@ TEST(ArrowProgram, AMissGivesControlBack) {
     enter(stage,
           arrowProgram(R"("5": { "use": "mechanism/arrow_up" }, "6": { "use": "mechanism/arrow_up" })", {-4.f, 0.f}),
           23, 1);
-    mapData::m_instance->initMode_arrow();
+    startProgram(stage);
     stage.play("wait 2\nexpect not free\nuntil free within 1");
     EXPECT_NEAR(inView("note").y(), 3.2f, kNear);
 }
@@ -233,6 +241,73 @@ TEST(ScaleMode, ADragGrowsThingsBetweenTheirBoundsAndTheySettle) {
     stage.drag({-3.f, -2.6f}, 3.84f);
     stage.tick();
     EXPECT_NEAR(inView("grows").localScale().y, 1.f, kNear) << "up to 3, and down again";
+}
+
+TEST(ScaleMode, APauseDestroysTheTipButNotTheUseThatItBegan) {
+    Stage stage;
+    enter(
+        stage,
+        {.world = kWall,
+         .config = R"("m_curGameMode": "scaleModev2")",
+         .ground =
+             R"("row": "222222222222222", "on": { "2": { "use": "switch/lever", "tag": "lever", "at": [0.6, 0], "switchlogic": { "m_type": "doubleRoom" } } })"});
+    stage.play("until tip\nwait 0.5\ntap tip");
+    ASSERT_EQ(heroine().m_state, PlayState::toGetProp);
+    const NodeRef offered = engine::findByName("tipJH");
+    ASSERT_TRUE(offered);
+    controller().m_gamePause = true;
+    stage.tick(2);
+    EXPECT_FALSE(offered);
+    controller().m_gamePause = false;
+    EXPECT_TRUE(stage.until([] { return inView("lever").get<switchlogic>()->m_isOpen; }, 2.f));
+}
+
+TEST(MirrorMode, TapsMoveTheStandInAndADragCarriesItAlong) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": "333333333333333", "on": { "2":
+                          { "name": "ledge", "tag": "note", "at": [0, -0.6, -0.2], "BoxCollider": { "size": [4, 0.5] } } } })",
+           .ground = R"("row": "222222222222222", "on": { "2": { "use": "switch/mirror", "tag": "switch9",
+                                                               "switchlogic": { "otherLinkEff": "@ledge" } } })"},
+          28);
+    stage.play("until tip\nwait 0.5\ntap tip");
+    ASSERT_TRUE(stage.until([] { return controller().m_showMirrPlayer; }));
+    stage.play("tap -8 -1\nwait 1.5");
+    EXPECT_NEAR(controller().mirrPlayerPos().x, -6.4f, 0.05f) << "it takes no tap while it drops";
+    stage.play("tap -5.4 -1\nwait 1");
+    EXPECT_NEAR(controller().mirrPlayerPos().x, -5.4f, 0.05f);
+    stage.play("drag 3 -2.6 2.56\nwait 0.5");
+    EXPECT_NEAR(controller().mirrPlayerPos().x, -5.4f + 2.56f, 0.05f);
+    EXPECT_NEAR(heroine().node().x(), -6.4f, 0.05f);
+}
+
+TEST(BadLevels, AHitWithoutAParentTakesNeitherATapNorADrag) {
+    Stage stage;
+    enter(stage, {.world = kWall});
+    stage.spawn(R"({ "layer": 9, "at": [0, 3, -1], "BoxCollider": { "size": [6, 2] } })");
+    stage.play("tap 0 3\ndrag 0 3 2.56\nwait 0.5\nexpect at -6.4 -3.2\nexpect strip 2 0");
+}
+
+TEST(BadLevels, ALampWithAnIdOutOfRangeKeepsItsColour) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "use": "mechanism/blue_lamp", "changeModeLight": { "m_id": 99 } })",
+           .config = R"("m_curGameMode": "changeLight")"},
+          5);
+    EXPECT_EQ(inView("changelight").get<changeModeLight>()->m_doorTag, "door2");
+}
+
+TEST(ScaleMode, AFloorThatHasGrownIntoHerKneesStopsTheDrag) {
+    for (const bool scaling : {false, true}) {
+        Stage stage;
+        enter(stage, {.world = R"({ "name": "map2", "row": ".......4.......", "on": { "7": [
+                          { "name": "road", "tag": "road", "at": [-4, -2.4, -0.2], "BoxCollider": { "size": [1.28, 0.8] } }] } },
+                          { "name": "map3", "row": "222222222222222" })",
+                      .config = scaling ? R"("m_curGameMode": "scaleModev2")" : "",
+                      .ground = R"("row": "...")"});
+        for (int move = 0; move < 30; ++move) stage.touch({-0.06f * static_cast<float>(move), -1.5f});
+        EXPECT_EQ(heroine().m_state == PlayState::roadside, scaling);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/renderer.h"
+#include "engine/runtime.h"
 #include "level/meadow.h"
 #include "level/panel.h"
 #include "level/rotating.h"
@@ -80,6 +81,17 @@ TEST(TurningRoom, SnapsForwardsUnlessItIsJustPastANotch) {
         room.get<linkmodeRotaMap2>()->rotateAround(1.f);
         EXPECT_EQ(room.angle(), turned + 1.f);
     }
+}
+
+TEST(Orbit, CirclesItsPivotAndStaysUpright) {
+    Stage stage;
+    const Node& pivot = stage.spawn(R"({ "at": [1, 1], "children": [
+        { "name": "moon", "at": [2, 0], "rotation": 30, "linkmodeRotaMap": { "m_source": ".." } }] })");
+    Node& moon = pivot.at("moon");
+    for (int tick = 0; tick < engine::kTicksPerSecond; ++tick) moon.get<linkmodeRotaMap>()->rotateAround(90.f);
+    EXPECT_NEAR(moon.x(), 1.f, kNear);
+    EXPECT_NEAR(moon.y(), 3.f, kNear);
+    EXPECT_EQ(moon.angle(), 0.f);
 }
 
 }  // namespace

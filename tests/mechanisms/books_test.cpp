@@ -67,8 +67,8 @@ TEST(Book, LastTurnSendsTheHeroineToTheWiseMan) {
     EXPECT_EQ(liveSides(book.node()), "a");
 }
 
-TEST(SmallBook, TurnedAloneShowsItsOtherSideAndReleasesTheLock) {
-    Yard yard(library());
+TEST_P(OnAStrip, ASmallBookTurnedAloneShowsItsOtherSideAndReleasesTheLock) {
+    Yard yard(with(R"({ "use": "mechanism/small_book", "at": [4, 2] })"));
     Node& book = yard.seen("bjlock");
     for (const bool forward : {true, false}) {
         book.get<flipMiniBook>()->toFlip(forward);

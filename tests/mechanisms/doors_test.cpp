@@ -32,14 +32,6 @@ void expectPassage(Yard& yard) {
     yard.play("until level 4 2\nuntil free");
 }
 
-/// Runs as authored, and again with the twins.
-class OnAStrip : public testing::TestWithParam<bool> {
-protected:
-    static YardPlan with(std::string objects) { return {.objects = std::move(objects), .wrapped = GetParam()}; }
-};
-INSTANTIATE_TEST_SUITE_P(, OnAStrip, testing::Bool(),
-                         [](const auto& test) { return test.param ? "wrapped" : "authored"; });
-
 TEST_P(OnAStrip, AnExitWinsTheLevel) {
     Yard yard(with(exitWith("")));
     yard.play("tap tip\nuntil won within 2");
@@ -238,14 +230,16 @@ TEST(Teleporters, OnLevel28LeadIntoTheMirrorAndOutAgain) {
     yard.play("expect at 0 -2");
 }
 
-TEST(Spikes, KillHerOnlyOnTheirPoints) {
-    Yard yard({.objects = R"({ "use": "switch/spikes", "at": [2, 0] })"});
+TEST_P(OnAStrip, SpikesKillHerOnlyOnTheirPoints) {
+    // They start overhead, since the wrap takes them past her.
+    Yard yard(with(R"({ "use": "switch/spikes", "at": [2, 3] })"));
+    for (const NodeRef& spikes : engine::findAllByTag(data::tag_jianci)) spikes->setY(spikes->y() - 3.f);
     yard.walkTo(1.7f);
     yard.play("tap 4 -2.1\nuntil heroine died within 1");
 }
 
-TEST(Jar, CracksAndThenBreaks) {
-    Yard yard({.objects = R"({ "use": "switch/jar" })"});
+TEST_P(OnAStrip, AJarCracksAndThenBreaks) {
+    Yard yard(with(R"({ "use": "switch/jar" })"));
     Node& jar = yard.seen("dropbox");
     jar.get<dropBox>()->showHitAction();
     EXPECT_FALSE(yard.offersTip());
@@ -269,10 +263,10 @@ TEST(Jar, LandsOnARowThatStandsAtItsFloor) {
     EXPECT_NEAR(jar->node().z(), 1.1f, 1e-3f) << "it stands just behind the floor";
 }
 
-TEST(Clock, IsSolvedByANetTwoTurnsClockwise) {
-    Yard yard({.objects = R"({ "use": "switch/clock", "tag": "clock", "at": [-1.5, 0] },
+TEST_P(OnAStrip, TheClockIsSolvedByANetTwoTurnsClockwise) {
+    Yard yard(with(R"({ "use": "switch/clock", "tag": "clock", "at": [-1.5, 0] },
         { "use": "switch/clock_face", "tag": "face", "at": [5, 3] },
-        { "use": "switch/exit_door", "tag": "door6", "at": [5, 0], "commonJiaoHuSwitch": { "m_loadingShow": false } })"});
+        { "use": "switch/exit_door", "tag": "door6", "at": [5, 0], "commonJiaoHuSwitch": { "m_loadingShow": false } })"));
     Node& clock = yard.seen("clock");
     EXPECT_FALSE(yard.offersTip());
     clock.get<bjlock>()->m_showTip = true;

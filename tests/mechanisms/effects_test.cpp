@@ -32,9 +32,10 @@ TEST(Songbird, TriesAllItsClipsInStepWithItsTwinAndCanBeFrozen) {
     EXPECT_FALSE(yard.until([&] { return clipOf(yard.seen("bird")) != frozen; }, 20.f));
 }
 
-TEST(Frog, OpensAgainOnlyWhenSheIsWellAway) {
-    Yard yard({.objects = R"({ "use": "scenery/frog", "tag": "frog", "at": [3, 0] })"});
-    const std::pair<float, const char*> visits[] = {{0.7f, "openidle"}, {0.45f, "closeidle"}, {0.7f, "closeidle"}, {0.95f, "openidle"}};
+TEST_P(OnAStrip, AFrogOpensAgainOnlyWhenSheIsWellAway) {
+    Yard yard(with(R"({ "use": "scenery/frog", "tag": "frog", "at": [3, 0] })"));
+    const std::pair<float, const char*> visits[] = {
+        {0.7f, "openidle"}, {0.45f, "closeidle"}, {0.7f, "closeidle"}, {0.95f, "openidle"}};
     for (const auto& visit : visits) {
         yard.heroine().node().setX(3.f - visit.first);
         yard.tick(2);

@@ -67,12 +67,12 @@ TEST(StoneFace, NeedsItsMouthToo) {
     EXPECT_TRUE(yard.shows("face", "eyeaction", "guanbiidle"));
 }
 
-TEST(StoneFace, WakesItsSpeakerAndTellsItsStoryOnce) {
+TEST_P(OnAStrip, AStoneFaceWakesItsSpeakerAndTellsItsStoryOnce) {
     for (const bool once : {false, true}) {
         YardPlan plan = sleeper(face(once));
         plan.level = 26;
         plan.subScene = 0;
-        Yard yard(plan);
+        Yard yard(on(plan));
         yard.define("cinema/cinema116.bytes", script::assemble("wait 2\n\nend", 116, {}));
         const npclogic& speaker = *yard.seen("face").at("npcl").get<npclogic>();
         yard.dragStrip(3, -1.28f);
@@ -90,8 +90,8 @@ TEST(StoneFace, WakesItsSpeakerAndTellsItsStoryOnce) {
 TEST(WatchingEye, PointsAtTheHeroineAlsoOnAFlippedHead) {
     Yard yard({});
     for (const char* rotation : {"[0, 0, 0]", "[0, 180, 0]"}) {
-        const Node& head = yard.spawn(
-            fmt::format(R"({{ "at": [3, 2], "rotation": {}, "children": [{{ "name": "eye", "eyeAction": {{}} }}] }})", rotation));
+        const Node& head = yard.spawn(fmt::format(
+            R"({{ "at": [3, 2], "rotation": {}, "children": [{{ "name": "eye", "eyeAction": {{}} }}] }})", rotation));
         yard.tick(2);
         const Vec2 up = head.at("eye").transform().yAxis;
         EXPECT_NEAR(up.x, -0.6f, 1e-3f);
@@ -105,11 +105,15 @@ TEST(LineLock, OpensTheTeleportersWhenBothRodsFit) {
         bool opens;
     } cases[] = {{45, 135, true}, {140, 40, true}, {45, 45, false}};
     for (const auto& row : cases) {
-        Yard yard({.objects = fmt::format(R"({{ "name": "a", "use": "mechanism/line_piece", "tag": "a", "at": [2.56, 2], "rotation": {} }})", row.first),
-                   .wrapped = true,
-                   .inFront = fmt::format(R"({{ "name": "b", "use": "mechanism/line_piece", "tag": "b", "rotation": {} }},
+        Yard yard(
+            {.objects = fmt::format(
+                 R"({{ "name": "a", "use": "mechanism/line_piece", "tag": "a", "at": [2.56, 2], "rotation": {} }})",
+                 row.first),
+             .wrapped = true,
+             .inFront = fmt::format(R"({{ "name": "b", "use": "mechanism/line_piece", "tag": "b", "rotation": {} }},
                        {{ "use": "mechanism/line_lock", "linelink": {{ "m_lineObj": ["@a", "@b"] }} }},
-                       {{ "use": "switch/barred_teleporter", "tag": "prop2", "at": [-5, 0] }})", row.second)});
+                       {{ "use": "switch/barred_teleporter", "tag": "prop2", "at": [-5, 0] }})",
+                                    row.second)});
         const deliverylogicNeddProp& teleporter = *yard.seen("prop2").get<deliverylogicNeddProp>();
         EXPECT_FALSE(teleporter.m_isOpen);
         yard.dragStrip(3, -2.56f);

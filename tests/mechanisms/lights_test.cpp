@@ -19,9 +19,9 @@ TEST(Lamp, TakesTheColourOfHerGemTogetherWithItsTwin) {
     }
 }
 
-TEST(Beam, FallsToTheFloorAndClimbsWhatIsDraggedUnderIt) {
-    Yard yard({.objects = R"({ "use": "mechanism/deck", "at": [6.4, 0.6] })",
-               .world = R"({ "use": "mechanism/beam", "at": [3.84, 3] })"});
+TEST_P(OnAStrip, ABeamFallsToTheFloorAndClimbsWhatIsDraggedUnderIt) {
+    Yard yard(on({.objects = R"({ "use": "mechanism/deck", "at": [6.4, 0.6] })",
+                  .world = R"({ "use": "mechanism/beam", "at": [3.84, 3] })"}));
     Node& beam = yard.seen("slidingdoor1");
     EXPECT_FALSE(beam.at("light").active());
     beam.get<scaleLight>()->showLight();
@@ -40,9 +40,9 @@ TEST(Beam, LiftsATileThatHasAnEye) {
     EXPECT_TRUE(yard.until([&] { return tile.y() > Yard::kFloor + 0.5f; }, 3.f));
 }
 
-TEST(Glows, SwitchAsAGroupAndSettleOnTheFloor) {
-    Yard yard({.objects = R"({ "use": "mechanism/order_light", "tag": "bulb" })",
-               .world = R"({ "use": "mechanism/floor_glow", "tag": "glow", "at": [2, -1.8] })"});
+TEST_P(OnAStrip, GlowsSwitchAsAGroupAndSettleOnTheFloor) {
+    Yard yard(on({.objects = R"({ "use": "mechanism/order_light", "tag": "bulb" })",
+                  .world = R"({ "use": "mechanism/floor_glow", "tag": "glow", "at": [2, -1.8] })"}));
     yard.seen("bulb").get<lightstate>()->show(true);
     EXPECT_TRUE(yard.all("bulb", [](const Node& bulb) { return bulb.get<Sprite>()->visible; }));
     EXPECT_NEAR(yard.height("glow"), 0.f, 1e-3f);

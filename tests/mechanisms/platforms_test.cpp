@@ -95,11 +95,11 @@ TEST(Platform, TurnsItsWaterWheelsWhileItMoves) {
     EXPECT_EQ(spin.z, 0.f);
 }
 
-TEST(Platform, JoinsTheSwitchThatItNames) {
-    Yard yard(
+TEST_P(OnAStrip, APlatformJoinsTheSwitchThatItNames) {
+    Yard yard(on(
         {.objects =
              R"({ "name": "valve", "use": "switch/fill_valve", "tag": "switch1", "switchlogic": { "m_moveDistance": 1 } },)" +
-             aloft("platform", R"(, "addLink": { "m_link": "../valve" })")});
+             aloft("platform", R"(, "addLink": { "m_link": "../valve" })")}));
     yard.use();
     EXPECT_NEAR(yard.height("it"), 3.f, kNear);
 }
@@ -161,6 +161,17 @@ TEST(Lift, CarriesTheHeroineUnlessSheIsBig) {
     }
 }
 
+TEST(Lift, GoesOnOnceTheBigHeroineHasSteppedOff) {
+    Yard yard({.world = R"({ "use": "mechanism/lift", "tag": "it", "layer": 8, "at": [0, -2, -0.5] })"});
+    yard.heroine().setBodyState(PlayerBodyState::big);
+    const Node& car = yard.seen("it").at("data");
+    const auto hasLeft = [&] { return car.y() > Yard::kFloor + 1.f; };
+    EXPECT_FALSE(yard.until(hasLeft, 4.f));
+    yard.walkTo(-3.f);
+    EXPECT_TRUE(yard.until(hasLeft, 4.f));
+    yard.play("expect at -3 -2");
+}
+
 TEST(Lift, TurnsItsGearsOnlyOnTheWay) {
     Yard yard({.objects = aloft("lift"), .level = 2, .subScene = 1});
     const Node& car = yard.seen("it").at("data");
@@ -170,8 +181,8 @@ TEST(Lift, TurnsItsGearsOnlyOnTheWay) {
     EXPECT_EQ(spin.z, 80.f);
 }
 
-TEST(SwingingPlatform, SwingsUntilItIsHalted) {
-    Yard yard({.objects = aloft("swinging_platform")});
+TEST_P(OnAStrip, APlatformSwingsUntilItIsHalted) {
+    Yard yard(with(aloft("swinging_platform")));
     Node& platform = yard.seen("it");
     ASSERT_TRUE(yard.until([&] { return rise(platform) > 2.56f - kNear; }));
     ASSERT_TRUE(yard.until([&] { return rise(platform) < kNear; }));
@@ -180,8 +191,8 @@ TEST(SwingingPlatform, SwingsUntilItIsHalted) {
     EXPECT_NEAR(rise(platform), 0.f, kNear);
 }
 
-TEST(FollowingPlatform, RisesAndSinksWithHerWalk) {
-    Yard yard({.objects = aloft("following_platform")});
+TEST_P(OnAStrip, AFollowingPlatformRisesAndSinksWithHerWalk) {
+    Yard yard(with(aloft("following_platform")));
     yard.walkTo(1.f);
     EXPECT_NEAR(yard.height("it"), 3.f, 0.15f);
     yard.walkTo(-1.f);

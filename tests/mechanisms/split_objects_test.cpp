@@ -86,10 +86,17 @@ TEST(Ball, RollsIntoTheJarOnItsOwnLevelOnly) {
     }
 }
 
-TEST(RabbitHalves, BecomeTheRabbit) {
-    Yard yard({.objects = R"({ "use": "mechanism/rabbit_left", "at": [3.84, 0] })",
-               .inFront = R"({ "use": "mechanism/rabbit_right", "at": [6.4, 0] })",
-               .map = R"("m_curGameMode": "pintu", "m_pintuTagName": ["rabbit"])"});
+TEST(Ball, IsRemovedWhenItFallsOutOfTheWorld) {
+    Yard yard({});
+    const Node& ball = yard.spawn(R"({ "use": "pintuRock", "at": [5, -6] })");
+    EXPECT_TRUE(yard.until([&] { return !ball.active(); }));
+    EXPECT_LT(ball.y(), -10.8f);
+}
+
+TEST_P(OnAStrip, TwoHalvesBecomeTheRabbit) {
+    Yard yard(on({.objects = R"({ "use": "mechanism/rabbit_left", "at": [3.84, 0] })",
+                  .inFront = R"({ "use": "mechanism/rabbit_right", "at": [6.4, 0] })",
+                  .map = R"("m_curGameMode": "pintu", "m_pintuTagName": ["rabbit"])"}));
     yard.dragStrip(2, -2.56f);
     EXPECT_TRUE(engine::componentsByTag<pintuLogic>("rabbit").empty());
     EXPECT_EQ(engine::findByName("0")->getAllInChildren<rabbit>().size(), 2u);

@@ -46,6 +46,18 @@ TEST(Stone, TurnsAtAWallAndLeavesAtTheEndOfTheFrontStrip) {
     EXPECT_TRUE(engine::findAllByTag("rock").empty());
 }
 
+TEST(Stone, OverNothingTurnsOnlyAtAWallNotBehindItsOwnLayer) {
+    for (const int wallLayer : {9, 10}) {
+        Yard yard({.world = fmt::format(R"({{ "layer": {}, "at": [2, 3], "BoxCollider": {{ "size": [2, 4] }} }},
+                      {{ "tag": "road", "layer": 9, "at": [5, 3], "BoxCollider": {{ "size": [1, 0.5] }} }})",
+                                        wallLayer)});
+        const Ref<rock> stone = roll(yard, {5.f, 3.f}, WalkDir::left);
+        stone->node().setX(3.005f);
+        yard.tick();
+        EXPECT_EQ(stone->m_dir, wallLayer == 9 ? WalkDir::right : WalkDir::left);
+    }
+}
+
 TEST(Stone, WrapsRoundTheOtherStripsAndRidesTheirDrag) {
     Yard yard({.objects = gallery()});
     roll(yard, {8.f, 0.f}, WalkDir::right);

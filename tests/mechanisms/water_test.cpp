@@ -59,9 +59,43 @@ TEST(Basin, StopsADragThatWouldSqueezeOrSpreadItTooFar) {
     }
 }
 
-TEST(Pond, DrownsWhoeverFallsIn) {
-    Yard yard({.world = R"({ "use": "mechanism/deck", "layer": 8, "at": [3, 3.5] },
-                           { "use": "mechanism/pond", "layer": 8, "at": [4.28, 3] })"});
+TEST(Basin, KeepsItsShapeWhenItsBanksTouch) {
+    Yard yard(basin());
+    const Node& water = yard.seen("basin").at("data");
+    const Vec3 shape = water.localScale();
+    waterlogic& body = *yard.seen("basin").get<waterlogic>();
+    body.m_linR = body.m_linL;
+    body.m_linkMapW_L = body.m_linkMapW_R = 0.f;
+    yard.tick();
+    EXPECT_EQ(water.localScale(), shape);
+}
+
+TEST(Pontoon, IsBoardedFromALedgeAndRidesWithHer) {
+    YardPlan plan = basin();
+    plan.world += R"(, { "use": "mechanism/deck", "layer": 8, "at": [-1.28, 1.21, 1] })";
+    Yard yard(plan);
+    const Node& road = yard.seen("raft").at("road");
+    yard.heroine().node().setXY({-1.28f, 1.21f});
+    yard.play("wait 0.1\ntap 0 1.4\nwait 0.1\nuntil free\nexpect at 0 1.21");
+    yard.dragStrip(2, 1.28f);
+    EXPECT_GT(road.y(), 2.f);
+    yard.play(fmt::format("expect at 0.64 {}", road.y()));
+}
+
+TEST(Pontoon, DoesNotFlingItsRiderInItsFirstStep) {
+    Yard yard(basin());
+    yard.seen("raft").get<pontoonBridge>()->setEnabled(false);
+    Node& heroine = yard.heroine().node();
+    heroine.setXY(yard.seen("raft").at("road").position());
+    yard.wait(0.2f);
+    const Vec2 aboard = heroine.position();
+    yard.seen("raft").add<pontoonBridge>();
+    yard.tick();
+    EXPECT_NEAR(heroine.y(), aboard.y, 1e-3f);
+}
+
+TEST_P(OnAStrip, APondDrownsWhoeverFallsIn) {
+    Yard yard(with(R"({ "use": "mechanism/deck", "at": [3, 5.5] }, { "use": "mechanism/pond", "at": [4.28, 5] })"));
     yard.heroine().node().setXY({3.f, 3.5f});
     yard.play("wait 0.1\ntap 6 -2.1\nuntil heroine died within 3");
     EXPECT_GT(yard.heroine().node().y(), 2.f);

@@ -31,8 +31,9 @@ std::string Yard::describe(const YardPlan& plan) {
     return fmt::format(R"({{ "mapData": {{ "m_tileOffsetList_W": [1.28, 1.28, 1.28, 1.28] {} {} }} {} {},
                                 "children": [{{ "name": "0", "children": [{}, {}, {},
                                                 {{ "name": "heroPos", "at": [0, {}] }} {} {}] }}] }})",
-                           plan.map.empty() ? "" : ",", plan.map, plan.root.empty() ? "" : ",", plan.root, strip(1, ""),
-                           strip(2, plan.inFront), strip(3, plan.objects), kFloor, plan.world.empty() ? "" : ",", plan.world);
+                       plan.map.empty() ? "" : ",", plan.map, plan.root.empty() ? "" : ",", plan.root, strip(1, ""),
+                       strip(2, plan.inFront), strip(3, plan.objects), kFloor, plan.world.empty() ? "" : ",",
+                       plan.world);
 }
 
 Yard::Yard(const YardPlan& plan) {
@@ -98,7 +99,11 @@ int Yard::icon(std::string_view tag) const {
 }
 
 bool Yard::shows(std::string_view tag, std::string_view path, std::string_view clip) const {
-    return all(tag, [&](Node& node) { return (path.empty() ? node : node.at(path)).get<Skeleton>()->clipName() == clip; });
+    return all(tag,
+               [&](Node& node) { return (path.empty() ? node : node.at(path)).get<Skeleton>()->clipName() == clip; });
 }
+
+INSTANTIATE_TEST_SUITE_P(, OnAStrip, testing::Bool(),
+                         [](const auto& test) { return test.param ? "wrapped" : "authored"; });
 
 }  // namespace tamsel

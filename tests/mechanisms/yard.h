@@ -16,11 +16,11 @@ class player;
 struct YardPlan {
     std::string objects{};  ///< On the middle tile of strip 3, where the heroine starts.
     int level = 4, subScene = 1;
-    bool wrapped = false;  ///< Strip 3 is first dragged a whole screen, so that she meets the twins.
+    bool wrapped = false;   ///< Strip 3 is first dragged a whole screen, so that she meets the twins.
     std::string inFront{};  ///< On the middle tile of strip 2.
     std::string map{};      ///< Fields of the map configuration.
     std::string root{};     ///< More components of the level's root.
-    std::string world{};  ///< More children of the world node.
+    std::string world{};    ///< More children of the world node.
 };
 
 /// A level of three flat strips with one floor height. The heroine stands on the first, which cannot be dragged.
@@ -64,6 +64,16 @@ public:
     template <class T>
     bool enabled(std::string_view tag, std::string_view path = "") const {
         return all(tag, [&](Node& node) { return (path.empty() ? node : node.at(path)).get<T>()->enabled(); });
+    }
+};
+
+/// Runs as authored, and again with the twins.
+class OnAStrip : public testing::TestWithParam<bool> {
+protected:
+    static YardPlan with(std::string objects) { return on({.objects = std::move(objects)}); }
+    static YardPlan on(YardPlan plan) {
+        plan.wrapped = GetParam();
+        return plan;
     }
 };
 

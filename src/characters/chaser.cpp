@@ -32,11 +32,11 @@ Chaser::Way Chaser::lookAhead() {
     if (hits.empty()) return {};
     Node& first = **hits.begin();
     if (first.hasTag(data::tag_road)) {
-        m_draggedSinceRoad = false;
+        m_lastDragLayerId = kNoDrag;
         return {true, first};
     }
     if (first.hasTag(data::tag_tip)) return {true, {}};
-    if (!m_draggedSinceRoad) return {};
+    if (m_lastDragLayerId == kNoDrag) return {};
 
     // A drag may have slid a wall over it. It then walks on wherever another strip offers road.
     const NodeRef here = engine::probe(node().position());
@@ -68,7 +68,7 @@ void Chaser::standStill(Carrier carrier) {
     constexpr float kInFrontOfRoad = 0.1f;
     if (!standOn(node(), roadAt(node().position()), carrier)) return;
     node().setZ(node().z() - kInFrontOfRoad);
-    m_draggedSinceRoad = false;
+    m_lastDragLayerId = kNoDrag;
 }
 
 void Chaser::standAndKill(Carrier carrier) {

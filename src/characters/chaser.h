@@ -40,7 +40,8 @@ protected:
     void standStill(Carrier carrier);
     void standAndKill(Carrier carrier);
 
-    bool m_draggedSinceRoad = false;  ///< A strip has been dragged since it last found road.
+    static constexpr int kNoDrag = -1, kDragged = 0;
+    int m_lastDragLayerId = kNoDrag;  ///< Whether a strip has been dragged since it last found road.
 };
 
 }  // namespace tamsel

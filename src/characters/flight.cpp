@@ -17,7 +17,7 @@ WalkDir towardHeroine(const Node& body) { return sideOf(heroineNode().x(), body.
 }  // namespace
 
 WalkDir Flight::heading(const Node& body) const {
-    return m_dash == WalkDir::none ? opposite(towardHeroine(body)) : m_dash;
+    return m_moveAction == WalkDir::none ? opposite(towardHeroine(body)) : m_moveAction;
 }
 
 Vec2 Flight::pointAhead(const Node& body, float speed) const {
@@ -29,18 +29,18 @@ bool Flight::threatened(const Node& body) {
 }
 
 bool Flight::dashIfCornered(const Node& body) {
-    if (m_dash != WalkDir::none || !player::m_instance->m_isGrounded) return false;
+    if (m_moveAction != WalkDir::none || !player::m_instance->m_isGrounded) return false;
     if (gapX(body, heroineNode()) > kCorneredDistance && std::abs(body.x()) <= kCorneredEdgeX) return false;
-    m_dash = towardHeroine(body);
+    m_moveAction = towardHeroine(body);
     return true;
 }
 
 void Flight::run(Node& body, float speed, float dashFactor) const {
     const float stride = speed * engine::frameTime();
-    if (m_dash == WalkDir::none)
+    if (m_moveAction == WalkDir::none)
         walkTo(body, beside(heroineNode(), heading(body), m_miniMoveDistance).x, stride);
     else
-        walkTo(body, beside(body, m_dash, dashFactor * stride).x, dashFactor * stride);
+        walkTo(body, beside(body, m_moveAction, dashFactor * stride).x, dashFactor * stride);
 }
 
 }  // namespace tamsel

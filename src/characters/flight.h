@@ -18,10 +18,10 @@ public:
     bool dashIfCornered(const Node& body);
     /// One tick's run. A dash aims `dashFactor` strides ahead and, like every approach, covers half of that.
     void run(Node& body, float speed, float dashFactor) const;
-    void endDash() { m_dash = WalkDir::none; }
+    void endDash() { m_moveAction = WalkDir::none; }
 
 private:
-    WalkDir m_dash = WalkDir::none;
+    WalkDir m_moveAction = WalkDir::none;  ///< The way of the dash.
 };
 
 }  // namespace tamsel

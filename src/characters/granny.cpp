@@ -12,7 +12,8 @@
 namespace tamsel {
 namespace {
 
-constexpr float kLingerSeconds = 3.f;
+constexpr float m_actionTime = 6.f;
+constexpr float kLingerSeconds = 0.5f * m_actionTime;
 constexpr float kToNextRoom = 3.f, kToCage = 4.5f;
 constexpr float kCatchReach = 1.92f;
 
@@ -32,7 +33,7 @@ void laonainai::fields(Fields& field) {
     field("m_moveSpeed", m_moveSpeed);
 }
 
-void laonainai::start() { m_bedX = node().x(); }
+void laonainai::start() { startPos = node().position(); }
 
 void laonainai::setState(EnemyState state) {
     m_state = state;
@@ -40,13 +41,13 @@ void laonainai::setState(EnemyState state) {
 }
 
 void laonainai::toOtherRoom() {
-    if (m_state == EnemyState::idle) setOut(WalkDir::left, m_bedX - (openCages().empty() ? kToNextRoom : kToCage));
+    if (m_state == EnemyState::idle) setOut(WalkDir::left, startPos.x - (openCages().empty() ? kToNextRoom : kToCage));
 }
 
 void laonainai::setOut(WalkDir side, float targetX) {
     setState(EnemyState::walk);
     m_walkDir = side;
-    m_targetX = targetX;
+    targetMovePos.x = targetX;
 }
 
 void laonainai::step() {
@@ -71,7 +72,7 @@ void laonainai::step() {
 void laonainai::walk() {
     face(m_walkDir);
     setClip(walkName);
-    if (!walkTo(node(), m_targetX, m_moveSpeed * engine::frameTime())) return;
+    if (!walkTo(node(), targetMovePos.x, m_moveSpeed * engine::frameTime())) return;
     if (m_walkDir == WalkDir::right) return setState(EnemyState::idle);
     setState(EnemyState::fightAction);
     m_idleTime = kLingerSeconds;
@@ -99,7 +100,7 @@ void laonainai::shutCages() {
 void laonainai::linger() {
     setClip(idleName);
     m_idleTime -= engine::frameTime();
-    if (m_idleTime <= 0.f) setOut(WalkDir::right, m_bedX);
+    if (m_idleTime <= 0.f) setOut(WalkDir::right, startPos.x);
 }
 
 void laonainai::catchHeroine() {

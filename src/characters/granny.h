@@ -35,8 +35,8 @@ private:
 
     float m_idleTime = 0.f;
     WalkDir m_walkDir = WalkDir::left;
-    float m_bedX = 0.f;
-    float m_targetX = 0.f;
+    Vec2 startPos{};  ///< Her bed.
+    Vec2 targetMovePos{};
 };
 
 }  // namespace tamsel

@@ -36,7 +36,7 @@ void mouse::step() {
 void mouse::waitOutPause() {
     if (inCutscene()) setClip(idleName);
     if (!stripDragged()) return;
-    m_draggedSinceRoad = true;
+    m_lastDragLayerId = kDragged;
     if (onScreen(node())) updataLinkData();
     if (touchesHeroine()) player::m_instance->setState(PlayState::died);
 }

@@ -78,7 +78,7 @@ void enemy::step() {
 void enemy::waitOutPause() {
     if (inCutscene() && !actsInCutscenes()) setClip(idleName);
     if (!stripDragged()) return;
-    m_draggedSinceRoad = true;
+    m_lastDragLayerId = kDragged;
     if (onScreen(node())) updataLinkData();
     if (m_state == EnemyState::yun || m_state == EnemyState::yunGetUp || !touchesHeroine()) return;
     game::m_instance->m_dragMap = false;

@@ -8,6 +8,18 @@
 #include "shell/tools.h"
 
 namespace tamsel {
+namespace {
+
+NodeRef stripOn(int layer) { return game::m_instance->layer_map->find(Ctools::getMapIdString(layer)); }
+
+/// The node that carries whoever stands on `hit`.
+NodeRef getParentLayer(const Node& hit, Carrier carrier) {
+    if (carrier == Carrier::strip || !mapData::inMode(GameMode::flipBook)) return stripOn(hit.layer());
+    const NodeRef tile = hit.parent();
+    return tile && carrier == Carrier::pageInBook ? tile->parent() : tile;
+}
+
+}  // namespace
 
 Vec2 beside(const Node& body, WalkDir side, float distance) { return {body.x() + signOf(side) * distance, body.y()}; }
 
@@ -40,16 +52,13 @@ bool roadLeadsTo(Vec2 from, float toX, float stride) {
 }
 
 void joinStrip(Node& body, int layer) {
-    if (const NodeRef strip = game::m_instance->layer_map->find(Ctools::getMapIdString(layer))) body.setParent(strip);
+    if (const NodeRef strip = stripOn(layer)) body.setParent(strip);
 }
 
 void rideOn(Node& body, const Node& ground, Carrier carrier) {
     body.setZ(ground.z());
     body.setLayer(ground.layer());
-    if (carrier == Carrier::strip || !mapData::inMode(GameMode::flipBook)) return joinStrip(body, ground.layer());
-    NodeRef holder = ground.parent();
-    if (holder && carrier == Carrier::pageInBook) holder = holder->parent();
-    if (holder) body.setParent(holder);
+    if (const NodeRef holder = getParentLayer(ground, carrier)) body.setParent(holder);
 }
 
 bool standOn(Node& body, const NodeRef& road, Carrier carrier) {

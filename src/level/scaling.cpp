@@ -36,8 +36,6 @@ void keepSize(Node& object, Vec2 size, bool width = true, bool height = true) {
     object.setLocalScale(scale);
 }
 
-Vec2 sizeInGrandparent(const Node& object) { return object.localScale() * object.parent()->localScale(); }
-
 }  // namespace
 
 void mapScale::step() {
@@ -104,15 +102,21 @@ void scaleDataX::step() {
     counterScale(node().get<Sprite>()->scale[kept], m_startSpriteScaleData[kept], node().localScale()[kept]);
 }
 
-void localScaleData::start() { m_size = sizeInGrandparent(node()); }
+void localScaleData::start() {
+    m_scaleData = node().localScale();
+    m_parentSclaseData = node().parent()->localScale();
+}
 
-void localScaleData::step() { keepSize(node(), m_size); }
+void localScaleData::step() { keepSize(node(), m_scaleData * m_parentSclaseData); }
 
 void localScaleDataXY::fields(Fields& field) { field("scaleX", scaleX); }
 
-void localScaleDataXY::start() { m_size = sizeInGrandparent(node()); }
+void localScaleDataXY::start() {
+    m_scaleData = node().localScale();
+    m_parentSclaseData = node().parent()->localScale();
+}
 
-void localScaleDataXY::step() { keepSize(node(), m_size, !scaleX, scaleX); }
+void localScaleDataXY::step() { keepSize(node(), m_scaleData * m_parentSclaseData, !scaleX, scaleX); }
 
 void autoScaleV2::fields(Fields& field) {
     field("m_scaleData", m_scaleData);

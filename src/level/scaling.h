@@ -65,7 +65,7 @@ public:
     void step() override;
 
 private:
-    Vec2 m_size{1.f};  ///< Its own scale times its parent's, at the start.
+    Vec3 m_scaleData{1.f}, m_parentSclaseData{1.f};  ///< Its own scale and its parent's, at the start.
 };
 
 /// Keeps an object's size along one axis while its parent scales.
@@ -78,7 +78,7 @@ public:
     void step() override;
 
 private:
-    Vec2 m_size{1.f};
+    Vec3 m_scaleData{1.f}, m_parentSclaseData{1.f};
 };
 
 /// Keeps an object at an authored size while its parent scales, except during scripted actions.

@@ -75,14 +75,22 @@ void DropTune::initMode_note() {
     m_index = 0;
     m_errorNote = false;
     m_slots = currentWorld()->find("note");
-    m_landings.assign(m_slots ? m_slots->childCount() : 0, std::nullopt);
+    m_maxDropNoteCount = m_slots ? static_cast<int>(m_slots->childCount()) : 0;
+    m_noteOffsetHPos.assign(m_maxDropNoteCount, std::nullopt);
+    m_noteHitObj.assign(m_maxDropNoteCount, {});
 
-    const int needed = static_cast<int>(std::max({m_musicData.size(), m_landings.size(), std::size_t{1}}));
+    const int needed = std::max({static_cast<int>(m_musicData.size()), m_maxDropNoteCount, 1});
     for (int number = 0; number < needed; ++number)
         if (!m_slots || !m_slots->find(std::to_string(number)))
             return abandonAttempt(fmt::format("the tune needs a drop slot \"note/{}\"", number));
-    releaseMeasuringDrops();
+    updateMode_note();
 }
+
+bool DropTune::allMeasured() const {
+    return std::ranges::all_of(m_noteOffsetHPos, [](const auto& height) { return height.has_value(); });
+}
+
+void DropTune::updateMode_note() { allMeasured() ? addDropWater() : releaseMeasuringDrops(); }
 
 void DropTune::chooseTune() {
     const mapData& map = *mapData::m_instance;
@@ -99,7 +107,7 @@ Node& DropTune::makeDrop(std::string_view path, int number) const {
 
 void DropTune::releaseMeasuringDrops() {
     setObstaclesSolid(true);
-    for (int number = 0; number < std::ssize(m_landings); ++number)
+    for (int number = 0; number < m_maxDropNoteCount; ++number)
         makeDrop("prefab/nullWater", number).get<dropwater>()->init(*this, number);
 }
 
@@ -109,11 +117,12 @@ void DropTune::endMeasuring() {
 }
 
 void DropTune::measured(int slot, float height, const Node& road) {
-    m_landings.at(slot) = Landing{height, road.parent()};
-    if (!std::ranges::all_of(m_landings, [](const auto& landing) { return landing.has_value(); })) return;
+    m_noteOffsetHPos.at(slot) = height;
+    m_noteHitObj.at(slot) = road.parent();
+    if (!allMeasured()) return;
     endMeasuring();
     if (resetNodeId())
-        addDropWater();
+        updateMode_note();
     else
         abandonAttempt("a floor under the drops lies outside the bands of \"mapnoteData\"");
 }
@@ -127,10 +136,10 @@ void DropTune::missed() {
 bool DropTune::resetNodeId() {
     if (!heightIsPitch()) return true;
     const mapnoteData::Bands* curNoteData = pitchTable(node().get<mapnoteData>());
-    for (const auto& landing : m_landings) {
-        const Ref<noteid> label = landing->tile->get<noteid>();
+    for (const NodeRef& tile : m_noteHitObj) {
+        const Ref<noteid> label = tile->get<noteid>();
         if (!label) continue;
-        const NodeRef road = landing->tile->find("road");
+        const NodeRef road = tile->find("road");
         const int band = road ? bandOf(road->y()) : -1;
         if (!curNoteData || band < 0 || band >= std::ssize(*curNoteData)) return false;
         label->m_playNoteId = (*curNoteData)[band];
@@ -140,14 +149,14 @@ bool DropTune::resetNodeId() {
 
 void DropTune::addDropWater() {
     const bool freePlay = m_musicData.empty();
-    if (freePlay && m_index >= std::ssize(m_landings)) return giveControlsBack();
+    if (freePlay && m_index >= m_maxDropNoteCount) return giveControlsBack();
     if (!freePlay && m_index >= std::ssize(m_musicData)) return judge();
 
     Node& drop = makeDrop("prefab/dropWater", m_index);
     drop.setName(fmt::format("water{}", m_index));
     if (freePlay) drop.setY(drop.y() + kFreePlayOffsetY);
     engine::tween(drop)
-        .moveY(m_landings[m_index]->height, rhythm().fall)
+        .moveY(*m_noteOffsetHPos[m_index], rhythm().fall)
         .ease(Ease::linear)
         .delay(rhythm().restBefore(m_index))
         .then(this, &DropTune::waterDropEnd);
@@ -155,9 +164,8 @@ void DropTune::addDropWater() {
 
 void DropTune::waterDropEnd() {
     m_slots->at(fmt::format("water{}", m_index)).destroy();
-    const Landing& landing = *m_landings[m_index];
-    game::m_instance->addeff("watereff2", {slot(m_index).x(), landing.height});
-    soundTile(*landing.tile);
+    game::m_instance->addeff("watereff2", {slot(m_index).x(), *m_noteOffsetHPos[m_index]});
+    soundTile(*m_noteHitObj[m_index]);
     ++m_index;
     addDropWater();
 }

@@ -24,12 +24,10 @@ public:
     void missed();
 
 private:
-    struct Landing {
-        float height;
-        NodeRef tile;
-    };
-
     void chooseTune();
+    bool allMeasured() const;
+    /// Measures the floors, or plays the tune once that is done.
+    void updateMode_note();
     void releaseMeasuringDrops();
     void endMeasuring();
     bool resetNodeId();
@@ -42,8 +40,10 @@ private:
 
     NodeRef m_slots;
     std::vector<int> m_musicData;
-    std::vector<std::optional<Landing>> m_landings;  ///< By slot.
-    int m_index = 0;                                 ///< The slot whose drop is falling.
+    std::vector<std::optional<float>> m_noteOffsetHPos;  ///< By slot: where its water lands, once measured,
+    std::vector<NodeRef> m_noteHitObj;                   ///< and on which tile.
+    int m_maxDropNoteCount = 0;                          ///< Slots.
+    int m_index = 0;                                     ///< The slot whose drop is falling.
     bool m_errorNote = false;
 };
 

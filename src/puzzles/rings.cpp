@@ -7,6 +7,7 @@
 #include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/label.h"
+#include "engine/runtime.h"
 #include "engine/tween.h"
 #include "level/controller.h"
 #include "puzzles/labels.h"
@@ -105,6 +106,12 @@ void RingBoard::pickRing(const engine::Drag& drag) {
 }
 
 void RingBoard::rotateEulerAnglesMap(int id, float value) const { ring(id)->rotate(value); }
+
+void RingBoard::rotateMap(int id, Vec2 deltaMove, Vec2 curPos) const {
+    constexpr float kDegreesPerSecond = 30.f;  // For each pixel of the push.
+    const bool underAxle = pointOnBoard(node(), curPos).y < ring(id)->y();
+    rotateEulerAnglesMap(id, deltaMove.x * engine::frameTime() * (underAxle ? kDegreesPerSecond : -kDegreesPerSecond));
+}
 
 void RingBoard::OnFingerUp(const engine::FingerUp& /*up*/) {
     if (m_rotareMiniMap == kNone) return;

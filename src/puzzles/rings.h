@@ -11,6 +11,9 @@ namespace tamsel {
 /// The ring being held is kept here, so it is dropped with the board.
 class RingBoard final : public Component, public engine::GestureReceiver {
 public:
+    /// Turns a ring as a wheel that is pushed sideways at `curPos`. Both arguments are in screen pixels.
+    void rotateMap(int id, Vec2 deltaMove, Vec2 curPos) const;
+
     void start() override;
     void OnDrag(const engine::Drag& drag) override;
     void OnFingerUp(const engine::FingerUp& up) override;

@@ -8,6 +8,7 @@
 #include "mechanisms/switch.h"
 #include "puzzles/escape.h"
 #include "puzzles/jigsaw.h"
+#include "puzzles/rings.h"
 #include "shell/utils.h"
 
 namespace tamsel {
@@ -272,6 +273,16 @@ TEST(SmallMap, IsFramedAndWrapsItsObjects) {
     hall.tick();
     EXPECT_NEAR(boat.x(), -3.5f, 1e-4f);
     EXPECT_NEAR(boat.y(), 1.8f, 1e-4f);
+}
+
+TEST(Rings, APushTurnsOneTheWayAWheelWouldRoll) {
+    Hall hall({.level = 25});
+    hall.open(15);
+    const Node& rings = hall.piece("data/rotare");
+    for (const auto& [screenY, angle] : {std::pair{100.f, 95.f}, {1000.f, 90.f}}) {
+        rings.get<RingBoard>()->rotateMap(0, {10.f, 0.f}, {960.f, screenY});
+        EXPECT_NEAR(rings.at("0").angle(), angle, 1e-3f);
+    }
 }
 
 }  // namespace

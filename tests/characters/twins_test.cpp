@@ -121,8 +121,8 @@ TEST(Twins, DashPastHerAndOverTheEdge) {
     }
 }
 
-TEST(Twins, ATurkeysDashEndsOnItsMarkBeyondTheEdge) {
-    Yard yard({.cast = {{"character/turkey", {0.f, kUpper}}}, .heroineX = -8.755f, .lower = "#.............#"});
+TEST(Twins, ATurkeysDashDoesNotOvershootAMarkBeyondTheEdge) {
+    Yard yard({.cast = {{"character/turkey", {0.f, kUpper}}}, .heroineX = -8.772f, .lower = "#.............#"});
     bringDown(-8.4f).expectOneCrossing(yard, 75, 0.1f);
     EXPECT_NEAR(Yard::the<Character>().node().x(), heroineNode().x() - 0.85f + data::kScreenW, 0.011f);
 }

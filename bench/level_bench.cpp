@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "replay/observer.h"
 #include "replay/simulation.h"
+#include "shipped_levels.h"
 
 // Each benchmark first tries every shipped sub-scene, and then measures the one that took longest.
 
@@ -29,13 +30,11 @@ void measureSlowest(benchmark::State& state, Measure measure) {
     Simulation simulation({platform::defaultAssetFolder(), std::nullopt});
     Place slowest;
     double longest = 0.0;
-    for (int level = 0; level < data::m_MaxLevel_v2; ++level)
-        for (int subScene = 0; engine::hasTemplate(fmt::format("newMap/map{}_{}", level, subScene)); ++subScene) {
-            const double seconds =
-                std::min(measure(simulation, {level, subScene}), measure(simulation, {level, subScene}));
-            if (seconds > longest) slowest = {level, subScene};
-            longest = std::max(longest, seconds);
-        }
+    for (const Place place : shippedPlaces()) {
+        const double seconds = std::min(measure(simulation, place), measure(simulation, place));
+        if (seconds > longest) slowest = place;
+        longest = std::max(longest, seconds);
+    }
     if (slowest.level < 0) return state.SkipWithError("there are no levels");
     state.SetLabel(fmt::format("level {} {}", slowest.level, slowest.subScene));
     for ([[maybe_unused]] auto pass : state) state.SetIterationTime(measure(simulation, slowest));

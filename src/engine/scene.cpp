@@ -70,9 +70,9 @@ void Scene::clear() {
 
 void Scene::deleteDoomed() {
     if (m_doomed.empty()) return;
-    for (std::size_t index = 0; index < m_doomed.size(); ++index) {  // NOLINT(modernize-loop-convert): it may grow
+    for (std::size_t index = 0; index < m_doomed.size(); ++index) {  // By index: it may grow.
         const Node& node = *m_doomed[index];
-        for (std::size_t each = 0; each < node.m_components.size(); ++each)  // NOLINT(modernize-loop-convert)
+        for (std::size_t each = 0; each < node.m_components.size(); ++each)
             m_scheduler.guarded(node, [&] { node.m_components[each]->destroyed(); });
     }
     // Only now, because a handler above may still change a doomed node's tag.

@@ -74,7 +74,7 @@ void Scheduler::runStarts() {
     // A start may make or enable more components, earlier in the list as well as later.
     for (bool progress = true; progress;) {
         progress = false;
-        for (std::size_t index = 0; index < m_unstarted.size(); ++index)  // NOLINT(modernize-loop-convert): it grows
+        for (std::size_t index = 0; index < m_unstarted.size(); ++index)  // By index: it grows.
             progress |= startWithAncestors(*m_unstarted[index]);
         if (progress) std::erase_if(m_unstarted, [](const Component* each) { return each->started(); });
     }

@@ -116,6 +116,8 @@ void laonainai::updataLinkData() {
     m_linkMirror->m_state = m_state;
     m_linkMirror->m_idleTime = m_idleTime;
     poseTwin(*m_linkMirror, {.depth = true, .scale = true});
+    // The twin finishes a walk that leads over the edge.
+    m_linkMirror->targetMovePos.x = targetMovePos.x + m_linkMirror->node().x() - node().x();
 }
 
 }  // namespace tamsel

@@ -268,5 +268,19 @@ TEST(PageMaze, HoldsWhateverAPageCovers) {
     EXPECT_NEAR(Yard::the<qianxingEnemy>().node().x(), 0.f, 0.05f);
 }
 
+TEST(Patroller, OnARoadOfNoStripKeepsItsParent) {
+    Yard yard(
+        {.cast = {{"character/patroller", {4.f, kUpper}, {}, false}},
+         .extra =
+             R"({ "name": "road", "tag": "road", "layer": 0, "at": [4, 4], "BoxCollider": { "size": [8, 0.5] } })"});
+    Node& patroller = Yard::the<enemy>().node();
+    const NodeRef strip = patroller.parent();
+    patroller.setXY({4.f, 4.f});
+    yard.wait(0.5f);
+    EXPECT_LT(patroller.x(), 3.7f);
+    EXPECT_EQ(patroller.layer(), 0);
+    EXPECT_EQ(patroller.parent(), strip);
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -3,6 +3,7 @@
 #include "characters/character.h"
 #include "characters/chick.h"
 #include "characters/duck.h"
+#include "characters/granny.h"
 #include "characters/mouse.h"
 #include "characters/rabbit.h"
 #include "yard.h"
@@ -136,6 +137,19 @@ TEST(Twins, ADuckSwimsOverTheEdgeToKeepItsDistance) {
     pairUp<duck>();
     Yard::the<duck>().node().setXY({9.5f, -2.f});
     Pair(-1.8f - 0.15f - 0.066f).expectOneCrossing(yard, 60, 0.06f);
+}
+
+TEST(Twins, TheGrannyWalksOverTheEdgeToTheNextRoomAndBack) {
+    Yard yard;
+    openWith(yard, "character/granny", -8.f, "###############");
+    for (const Ref<laonainai>& copy : Yard::all<laonainai>()) copy->toOtherRoom();
+    Pair pair;
+    for (int tick = 0; tick < 720; ++tick) {
+        yard.tick();
+        ASSERT_NO_FATAL_FAILURE(pair.expectSteady(0.06f));
+    }
+    EXPECT_EQ(pair.crossings, 2);
+    EXPECT_NEAR(Yard::the<laonainai>().node().x(), -8.f, 0.02f);
 }
 
 }  // namespace

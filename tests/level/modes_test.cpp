@@ -289,12 +289,11 @@ TEST(BadLevels, AHitWithoutAParentTakesNeitherATapNorADrag) {
 }
 
 TEST(BadLevels, ALampWithAnIdOutOfRangeKeepsItsColour) {
-    Stage stage;
-    enter(stage,
-          {.world = R"({ "use": "mechanism/blue_lamp", "changeModeLight": { "m_id": 99 } })",
-           .config = R"("m_curGameMode": "changeLight")"},
-          5);
-    EXPECT_EQ(inView("changelight").get<changeModeLight>()->m_doorTag, "door2");
+    for (const int subScene : {0, 3}) {
+        Stage stage;
+        enter(stage, {.world = R"({ "use": "mechanism/blue_lamp", "changeModeLight": { "m_id": 99 } })"}, 5, subScene);
+        EXPECT_EQ(inView("changelight").get<changeModeLight>()->m_doorTag, "door2");
+    }
 }
 
 TEST(ScaleMode, AFloorThatHasGrownIntoHerKneesStopsTheDrag) {

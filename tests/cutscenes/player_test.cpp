@@ -246,6 +246,17 @@ TEST(Bubbles, SpeakerRowAndLevelSetThePlaceAndTheVoice) {
     }
 }
 
+TEST(Bubbles, StayBelowTheTopOfTheScreenWhereverTheCameraIs) {
+    for (const float camera : {0.f, 8.f}) {
+        SCOPED_TRACE(camera);
+        Theatre theatre({{kOwl}});
+        actor("zhizhe").setY(camera + 2.f);
+        controller().layer_camera->setY(camera);
+        theatre.begin("zhizhe says yes\n\nend");
+        EXPECT_NEAR(Theatre::overlay("dialog/info").y(), camera + 3.5f, 0.001f);
+    }
+}
+
 TEST(Bubbles, ANoticeAdvancesOnceHoweverOftenItIsTapped) {
     Theatre theatre;
     theatre.begin("announce yes\n\nwait 10\n\nwait 10\n\nend");
@@ -272,6 +283,16 @@ TEST(CinemaNpc, OffersItsTalkAgainAfterEachOne) {
     theatre.play("expect not tip \n tap 1.2 -2.2 \n until at 1.2 -2.56");
     for (int talk = 0; talk < 2; ++talk)
         theatre.play("until tip \n wait 0.5 \n tap tip \n until cutscene 5 \n wait 0.5 \n expect not tip \n read");
+}
+
+TEST(CinemaNpc, OffersNoTalkOnceItHasVanished) {
+    Theatre theatre({{kOwl}});
+    theatre.write("zhizhe says yes\n\nzhizhe vanishes\n\nend");
+    theatre.play("tap 1.2 -2.2 \n until at 1.2 -2.56 \n until tip \n wait 0.5 \n tap tip \n until cutscene 5");
+    theatre.play("wait 0.6 \n tap 0 0 \n until not cutscene");
+    // The cut-scene ends while he is still folding away, and his tip would fold with him.
+    EXPECT_GT(actor("zhizhe").localScale().x, 0.f);
+    for (int look = 0; look < 10; ++look) theatre.play("wait 0.05 \n expect not tip");
 }
 
 TEST(CinemaNpc, NeedsNoBoxToStartHidden) {

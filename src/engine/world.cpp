@@ -103,6 +103,7 @@ void World::advanceSceneRequest() {
         m_timeScale = 1.f;
         m_sceneIsFresh = true;
         m_scene.replaceWith(*contents);
+        m_assets.unloadUnused();
     } catch (const Error& error) {
         logError(error.what());
     }

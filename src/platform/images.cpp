@@ -19,7 +19,11 @@ std::size_t appendToString(SDL_RWops* stream, const void* bytes, std::size_t siz
 
 }  // namespace
 
-Images::Pixels Images::decode(const engine::Picture& picture) const {
+Images::Pixels Images::decode(const engine::Picture& picture, Detail detail) const {
+    if (detail == Detail::twice && picture.file.ends_with(".png")) {
+        const std::string doubled = picture.file.substr(0, picture.file.rfind('.')) + "@2x.png";
+        if (Surface pixels{IMG_Load(doubled.c_str())}) return asRgba(std::move(pixels));
+    }
     if (!picture.file.empty()) return asRgba(Surface(IMG_Load(picture.file.c_str())));
     const auto found = m_frames.find(&picture);
     const Pixels frame = found == m_frames.end() ? nullptr : found->second.lock();
@@ -42,7 +46,7 @@ std::vector<engine::PictureRef> Images::decodeGif(const std::string& bytes) {
 }
 
 std::optional<std::string> Images::encodePng(const engine::Picture& picture) {
-    const Pixels pixels = decode(picture);
+    const Pixels pixels = decode(picture, Detail::twice);
     return pixels ? toPng(*pixels) : std::nullopt;
 }
 

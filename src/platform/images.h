@@ -14,8 +14,11 @@ class Images final : public engine::ImageCodec {
 public:
     using Pixels = std::shared_ptr<SDL_Surface>;
 
+    /// Against the design size. A picture that was not built at twice its size gives its own.
+    enum class Detail { twice, own };
+
     /// A copy for the caller alone, as RGBA bytes. Null when the picture cannot be read.
-    Pixels decode(const engine::Picture& picture) const;
+    Pixels decode(const engine::Picture& picture, Detail detail) const;
 
     std::vector<engine::PictureRef> decodeGif(const std::string& bytes) override;
     std::optional<std::string> encodePng(const engine::Picture& picture) override;

@@ -15,8 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr std::size_t kPyramidLevels = 3;
-constexpr int kBackdropPixels = 1'500'000;  ///< Pictures this large are never shown much smaller than they are.
+constexpr float kSoftMagnification = 1.2f;  ///< Beyond it a picture looks blurred.
 constexpr std::size_t kMostGlyphs = 2000;
 
 Uint8* rowOf(const SDL_Surface& pixels, int y) {
@@ -49,6 +48,17 @@ std::array<Vec2, 4> cornersOf(const engine::Rect& rect) {
     return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
 }
 
+/// The level of a pyramid that suits the size at which the quad is shown.
+std::size_t levelFor(const engine::Quad& quad, float scale, std::size_t levels) {
+    const Vec2 shown{glm::distance(quad.corners[0], quad.corners[1]), glm::distance(quad.corners[0], quad.corners[3])};
+    const Vec2 factors = shown * scale / (quad.picture->rect.size() * engine::kPixelsPerUnit);
+    float magnification = std::max(factors.x, factors.y);
+    if (magnification > kSoftMagnification) return 0;
+    std::size_t level = 1;
+    for (; magnification <= 0.5f && level + 1 < levels; ++level) magnification *= 2.f;
+    return level;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts)
@@ -66,14 +76,14 @@ Painter::Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts)
 void Painter::preload(const engine::DrawList& list) {
     std::erase_if(m_pyramids, [](const auto& entry) { return entry.second.picture.expired(); });
     for (const auto& item : list.items)
-        if (const auto* quad = std::get_if<engine::Quad>(&item); quad && quad->picture) pyramidOf(quad->picture);
+        if (const auto* quad = std::get_if<engine::Quad>(&item); quad && quad->picture) textureOf(*quad);
 }
 
 void Painter::paint(const engine::DrawList& list, const SDL_Rect& area) {
+    m_scale = static_cast<float>(area.w) / engine::kScreenPixels.x;
     preload(list);
     if (m_glyphs.size() > kMostGlyphs) m_glyphs.clear();
 
-    m_scale = static_cast<float>(area.w) / engine::kScreenPixels.x;
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(&m_renderer);
     SDL_RenderSetViewport(&m_renderer, &area);
@@ -85,15 +95,7 @@ void Painter::paint(const engine::DrawList& list, const SDL_Rect& area) {
 
 void Painter::paint(const engine::Quad& quad) {
     if (!quad.picture) return fill(nullptr, quad.corners, quad.colors);
-    const Pyramid& pyramid = pyramidOf(quad.picture);
-    if (pyramid.levels.empty()) return;
-    const Vec2 size = quad.picture->rect.size();
-    const float shownWidth = m_scale * std::max(glm::distance(quad.corners[0], quad.corners[1]),
-                                                glm::distance(quad.corners[0], quad.corners[3]) * size.x / size.y);
-    std::size_t level = 0;
-    for (float width = pyramid.width; width > 1.95f * shownWidth && level + 1 < pyramid.levels.size(); width /= 2.f)
-        ++level;
-    fill(pyramid.levels[level].get(), quad.corners, quad.colors);
+    if (SDL_Texture* texture = textureOf(quad)) fill(texture, quad.corners, quad.colors);
 }
 
 void Painter::paint(const engine::TextRun& run) {
@@ -126,24 +128,23 @@ void Painter::fill(SDL_Texture* texture, const std::array<Vec2, 4>& corners, con
     SDL_RenderGeometry(&m_renderer, texture, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
 }
 
-const Painter::Pyramid& Painter::pyramidOf(const engine::PictureRef& picture) {
-    const auto [entry, isNew] = m_pyramids.try_emplace(picture.get());
-    Pyramid& pyramid = entry->second;
-    if (!isNew) return pyramid;
-    pyramid.picture = picture;
-    Images::Pixels pixels = m_images.decode(*picture);
+SDL_Texture* Painter::textureOf(const engine::Quad& quad) {
+    Pyramid& pyramid = m_pyramids[quad.picture.get()];
+    const std::size_t level = levelFor(quad, m_scale, pyramid.levels.size());
+    Texture& texture = pyramid.levels[level];
+    if (texture || pyramid.unreadable) return texture.get();
+
+    pyramid.picture = quad.picture;
+    Images::Pixels pixels = m_images.decode(*quad.picture, level == 0 ? Images::Detail::twice : Images::Detail::own);
+    pyramid.unreadable = !pixels;
     if (!pixels) {
-        engine::logError(fmt::format("cannot read the picture {}: {}", picture->path, SDL_GetError()));
-        return pyramid;
+        engine::logError(fmt::format("cannot read the picture {}: {}", quad.picture->path, SDL_GetError()));
+        return nullptr;
     }
     if (m_premultiplied) premultiply(*pixels);
-    pyramid.width = static_cast<float>(pixels->w);
-    pyramid.levels.push_back(upload(*pixels));
-    while (pyramid.levels.size() < kPyramidLevels && pixels->w * pixels->h < kBackdropPixels) {
-        pixels = halved(*pixels);
-        pyramid.levels.push_back(upload(*pixels));
-    }
-    return pyramid;
+    for (std::size_t halving = 1; halving < level; ++halving) pixels = halved(*pixels);
+    texture = upload(*pixels);
+    return texture.get();
 }
 
 const Painter::Glyph& Painter::glyphOf(char32_t character, bool bold, int pixels) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <tuple>
-#include <vector>
 
 #include "engine/canvas.h"
 #include "platform/fonts.h"
@@ -22,11 +22,12 @@ public:
     void preload(const engine::DrawList& list);
 
 private:
-    /// A picture at its own size and at halves of it. SDL has no mipmaps, and fine lines shimmer without them.
+    /// A picture at twice its size, its own, a half and a quarter, each made when it is first shown so. SDL has no
+    /// mipmaps, and fine lines shimmer without them.
     struct Pyramid {
         std::weak_ptr<const engine::Picture> picture;
-        std::vector<Texture> levels;
-        float width = 0.f;
+        std::array<Texture, 4> levels;
+        bool unreadable = false;
     };
     struct Glyph {
         Texture texture;
@@ -37,7 +38,8 @@ private:
     void paint(const engine::TextRun& run);
     void fill(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners,
               const std::array<engine::Color, 4>& colors);
-    const Pyramid& pyramidOf(const engine::PictureRef& picture);
+    /// Null when the picture cannot be read.
+    SDL_Texture* textureOf(const engine::Quad& quad);
     const Glyph& glyphOf(char32_t character, bool bold, int pixels);
     Texture upload(const SDL_Surface& pixels) const;
 

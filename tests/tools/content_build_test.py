@@ -34,8 +34,8 @@ class ContentBuild(unittest.TestCase):
         return sorted(str(file.relative_to(self.output)) for file in self.output.rglob("*"))
 
     def test_makes_only_what_changed_and_removes_what_is_gone(self):
-        self.assertIn("made 2 ", self.build().stdout)
-        self.assertEqual(self.built(), ["art", "art/square.png", "beep.ogg", "media.index", "scene.json"])
+        self.assertIn("made 3 ", self.build().stdout)
+        self.assertEqual(self.built(), ["art", "art/square.png", "art/square@2x.png", "beep.ogg", "media.index", "scene.json"])
         self.assertEqual(self.build().stdout, "")
         self.write("sounds.sox", "boop: synth 0.1 sine 220")
         (self.source / "art/square.svg").unlink()

@@ -9,7 +9,7 @@ from jobs import ContentError, Job, run
 
 SVG = "{http://www.w3.org/2000/svg}"
 SHARED = ".defs.svg"
-# Small pictures are drawn at twice the design size, for close-ups and dense displays. Backdrops are not.
+# Small pictures are also drawn at twice the design size, for close-ups and dense displays. Backdrops are not.
 LARGEST_DOUBLED_AREA = 400_000
 GIF_FRAME_CENTISECONDS = 10
 
@@ -100,7 +100,9 @@ def read_svg(file, name, shared):
         path = stem / picture.get("id") if symbols else stem
         place = f"{name}: {picture.get('id')}" if symbols else str(name)
         box = view_box(picture, place)
-        density = 2 if box[2] * box[3] <= LARGEST_DOUBLED_AREA and not animated else 1
-        recipe = (standalone(picture, box, root, shared, place), math.ceil(box[2] * density), math.ceil(box[3] * density))
+        document = standalone(picture, box, root, shared, place)
+        recipe = (document, math.ceil(box[2]), math.ceil(box[3]))
         jobs.append(Job(Path(f"{path}.png"), place, make_png, recipe, lambda _, row=[str(path), *box]: [row]))
+        if box[2] * box[3] <= LARGEST_DOUBLED_AREA and not animated:
+            jobs.append(Job(Path(f"{path}@2x.png"), place, make_png, (document, 2 * recipe[1], 2 * recipe[2])))
     return [Job(stem, str(name), make_gif, [job.recipe for job in jobs])] if animated else jobs

@@ -67,7 +67,8 @@ engine::Rect letterbox(Vec2 outputSize) {
 
 struct Window::Parts {
     Parts(Mode mode, Images& images, Fonts& fonts)
-        : video(mode == Mode::offscreen),
+        : offscreen(mode == Mode::offscreen),
+          video(offscreen),
           window(openWindow(mode)),
           renderer(openRenderer(window.get(), mode)),
           painter(*renderer, images, fonts) {}
@@ -111,6 +112,7 @@ struct Window::Parts {
         }
     }
 
+    bool offscreen;
     VideoSystem video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
@@ -134,7 +136,11 @@ void Window::preload(const engine::DrawList& list) { m_parts->painter.preload(li
 
 void Window::present(const engine::DrawList& list) {
     m_parts->paint(list);
-    SDL_RenderPresent(m_parts->renderer.get());
+    if (!m_parts->offscreen) return SDL_RenderPresent(m_parts->renderer.get());
+    // Nothing waits for an offscreen frame, so the driver would queue it with all its textures. Reading finishes it.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(m_parts->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void Window::saveShot(const engine::DrawList& list, const std::string& file) {

@@ -282,5 +282,19 @@ TEST(Patroller, OnARoadOfNoStripKeepsItsParent) {
     EXPECT_EQ(patroller.parent(), strip);
 }
 
+TEST(Characters, CarryOnWithoutAHeroine) {
+    for (const std::string path :
+         {"character/patroller", "character/guard", "character/mouse", "character/rabbit", "character/companion",
+          "character/granny", "character/cat", "duck", "character/turkey", "character/chick", "escapeEnemy",
+          "character/follower", "character/hunter", "character/gunner", "character/npc", "character/stroller",
+          "character/monkey", "character/lone_monkey"}) {
+        SCOPED_TRACE(path);
+        Yard yard({.cast = {{path, {2.f, kLower}}}, .heroineX = -7.f});
+        heroineNode().destroy();
+        yard.wait(8.f);  // An error in any step is logged, and fails the test.
+        EXPECT_FALSE(player::m_instance);
+    }
+}
+
 }  // namespace
 }  // namespace tamsel

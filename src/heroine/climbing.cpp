@@ -33,7 +33,8 @@ void player::enterClimbUp() {
     const bool climbs = m_nextJumpMapOffsetH >= lowestClimb(m_bodyState);
     playAnimation(climbs ? data::action_climbup : data::action_tojump);
     if (climbs) m_climbUpCanFight = true;
-    if (m_bodyState == PlayerBodyState::normal) linkAutoMoveDist = climbs ? heading() * (m_bodyW + stride() * kLinkedClimbStrides) : 0.f;
+    if (m_bodyState == PlayerBodyState::normal)
+        linkAutoMoveDist = climbs ? heading() * (m_bodyW + stride() * kLinkedClimbStrides) : 0.f;
     audionlogic::m_instance->PlaySound(heroine_sound::kHop);
 }
 
@@ -79,7 +80,8 @@ void player::jumpControl() {
 }
 
 void player::fallControl() {
-    if (isTagged(probeAbove(0.f), data::tag_water) || (waterIsShallow() && isTagged(probeAbove(0.35f), data::tag_water))) {
+    if (isTagged(probeAbove(0.f), data::tag_water) ||
+        (waterIsShallow() && isTagged(probeAbove(0.35f), data::tag_water))) {
         drown();
     } else if (!m_isGrounded) {
         showFallEndAction = true;

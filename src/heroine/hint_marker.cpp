@@ -26,7 +26,8 @@ void uiPoint::step() {
     const Vec3 heroine = player::m_instance->node().position();
     if (markersAreInInterface()) {
         const game& level = *game::m_instance;
-        const Vec2 seenAt = level.getMainCamera()->screenToWorld(level.layer_uicamera->worldToScreen(node().position()));
+        const Vec2 seenAt =
+            level.getMainCamera()->screenToWorld(level.layer_uicamera->worldToScreen(node().position()));
         glide(Ctools::OnColliderHit(seenAt, heroine, kReachX, 3.f), 5.f);
         return;
     }

@@ -34,7 +34,8 @@ bool laddersNeedClearShaft() { return inSubScene(10, 0); }
 bool ceilingIsLow() { return inSubScene(31, 1); }
 
 bool isUsingLadder(PlayState state) {
-    return state == PlayState::climpLadder || state == PlayState::toClimpLadder || state == PlayState::walkActionToLadder;
+    return state == PlayState::climpLadder || state == PlayState::toClimpLadder ||
+           state == PlayState::walkActionToLadder;
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void ladder::start() {
 }
 
 void ladder::step() {
-    if (game::m_instance->isGamePause() || !heroineNear() || isUsingLadder(player::m_instance->m_state)) showTip = false;
+    if (game::m_instance->isGamePause() || !heroineNear() || isUsingLadder(player::m_instance->m_state))
+        showTip = false;
     if (m_tip.exists()) m_tip.node()->get<tip>()->show(showTip);
 }
 
@@ -64,7 +66,9 @@ void ladder::showLadderSwitch(TipType tiptype) {
     placeTip(tiptype);
 }
 
-bool ladder::heroineNear() const { return player::m_instance && std::abs(player::m_instance->node().x() - node().x()) <= offsetW; }
+bool ladder::heroineNear() const {
+    return player::m_instance && std::abs(player::m_instance->node().x() - node().x()) <= offsetW;
+}
 
 bool ladder::leadsUpToFloor() const {
     const float foot = player::m_instance->node().y() + data::roadBoxColHalfH + 0.2f;
@@ -84,7 +88,9 @@ bool ladder::flankedByStripInFront() const {
 }
 
 bool ladder::shaftBlocked() const {
-    const auto blockedAt = [this](float side) { return static_cast<bool>(engine::probe({node().x() + side, node().y() + 2.f})); };
+    const auto blockedAt = [this](float side) {
+        return static_cast<bool>(engine::probe({node().x() + side, node().y() + 2.f}));
+    };
     return laddersNeedClearShaft() && (blockedAt(0.f) || blockedAt(-0.3f) || blockedAt(0.3f));
 }
 
@@ -109,7 +115,9 @@ void moveLadder::changeState(float /*moveYspeed*/, float tarDistance, WalkDir m_
 
     for (int index = first; index < m_ladderCount; ++index) {
         Node& segment = node().at(fmt::format("ladd{}", index));
-        const engine::Tween move = engine::tween(segment).moveY(segment.y() + (extends ? tarDistance : -tarDistance), kExtendSeconds).ease(Ease::linear);
+        const engine::Tween move = engine::tween(segment)
+                                       .moveY(segment.y() + (extends ? tarDistance : -tarDistance), kExtendSeconds)
+                                       .ease(Ease::linear);
         if (index == first) move.then(this, &moveLadder::actionEnd);
     }
     m_id += extends ? 1 : -1;

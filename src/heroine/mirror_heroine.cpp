@@ -42,7 +42,9 @@ NodeRef tileOf(const Node& floor) {
 
 }  // namespace
 
-bool playerMirr::canMoveMap(std::string_view tag) { return tag == data::tag_note || tag == "sysaction_movephy1" || tag == "sysaction_movephy2"; }
+bool playerMirr::canMoveMap(std::string_view tag) {
+    return tag == data::tag_note || tag == "sysaction_movephy1" || tag == "sysaction_movephy2";
+}
 
 void playerMirr::fields(Fields& field) {
     field("graphicsRoot", graphicsRoot);

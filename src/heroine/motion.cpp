@@ -5,7 +5,8 @@
 namespace tamsel {
 
 bool isIdleClip(std::string_view clip) {
-    return clip == data::action_idle0 || clip == data::action_idle1 || clip == data::action_idle2 || clip == data::action_idle3;
+    return clip == data::action_idle0 || clip == data::action_idle1 || clip == data::action_idle2 ||
+           clip == data::action_idle3;
 }
 
 std::string_view pickIdleClip() {

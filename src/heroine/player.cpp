@@ -42,7 +42,8 @@ void player::wake() {
 }
 
 void player::start() {
-    m_animator->onEvent.connect(this, [this](const FrameAnimator::Event& event) { AnimationEventDelegate(event.clip, event.text); });
+    m_animator->onEvent.connect(
+        this, [this](const FrameAnimator::Event& event) { AnimationEventDelegate(event.clip, event.text); });
     holdStill();
     lastPos = node().position();
     if (startsUnseen()) graphicsRoot->at("icon").get<Renderer>()->visible = false;

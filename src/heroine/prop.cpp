@@ -11,9 +11,9 @@
 #include "heroine/motion.h"
 #include "heroine/player.h"
 #include "level/controller.h"
-#include "mechanisms/lifts.h"
 #include "mechanisms/cupboard.h"
 #include "mechanisms/groups.h"
+#include "mechanisms/lifts.h"
 #include "puzzles/labels.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
@@ -32,7 +32,9 @@ bool keyLiesInHolder() { return inSubScene(14, 1); }
 bool keyLiesInCupboard() { return inSubScene(2, 1) || inSubScene(16, 1); }
 
 constexpr int bookNumber(propKeyType book) { return static_cast<int>(book) - static_cast<int>(propKeyType::book1) + 1; }
-constexpr propKeyType bookWithNumber(int number) { return static_cast<propKeyType>(static_cast<int>(propKeyType::book1) + number - 1); }
+constexpr propKeyType bookWithNumber(int number) {
+    return static_cast<propKeyType>(static_cast<int>(propKeyType::book1) + number - 1);
+}
 constexpr bool isBook(propKeyType item) { return item >= propKeyType::book1 && item <= propKeyType::book6; }
 
 propKeyType carriedBook() {
@@ -44,7 +46,8 @@ propKeyType carriedBook() {
 std::vector<Ref<prop>> shelfSlots() {
     std::vector<Ref<prop>> slots;
     for (int number = 1; number <= kShelfSlots; ++number)
-        for (const Ref<prop>& slot : engine::componentsByTag<prop>(fmt::format("slidingdoor{}", number))) slots.push_back(slot);
+        for (const Ref<prop>& slot : engine::componentsByTag<prop>(fmt::format("slidingdoor{}", number)))
+            slots.push_back(slot);
     return slots;
 }
 
@@ -69,7 +72,8 @@ void releaseKey(const Node& key) {
         holder->get<Skeleton>()->queue("open", false);
         holder->get<Skeleton>()->queue("openidle", true);
     }
-    if (const NodeRef furniture = parent->parent(); furniture && keyLiesInCupboard() && Ctools::inWorld(furniture->position()))
+    if (const NodeRef furniture = parent->parent();
+        furniture && keyLiesInCupboard() && Ctools::inWorld(furniture->position()))
         if (const Ref<cupboard> found = furniture->get<cupboard>()) found->OnHitEnter();
 }
 

@@ -15,7 +15,10 @@ using enum propKeyType;
 
 // Items in the order of their sprite numbers.
 constexpr std::array kBubbleSprites{prop1, prop2, prop3, prop4, talk_rabbit_1, talk_rabbit_2};
-constexpr std::array kBarSprites{prop1, prop2, prop3, prop4, prop5, prop6, prop7, lockkey, waterObstacl, chaxiao, yaoshi, jiandao, egg1, egg3, egg2, yiliaoxiang, qiaogan, xibingTui, yachi, maozi, hua, book1, book2, book3, book4, book5, book6, apple, pintu1, pintu2, pintu3, boshiBook1, boshiBook2};
+constexpr std::array kBarSprites{
+    prop1,   prop2, prop3, prop4, prop5,       prop6,   prop7,     lockkey, waterObstacl, chaxiao,    yaoshi,
+    jiandao, egg1,  egg3,  egg2,  yiliaoxiang, qiaogan, xibingTui, yachi,   maozi,        hua,        book1,
+    book2,   book3, book4, book5, book6,       apple,   pintu1,    pintu2,  pintu3,       boshiBook1, boshiBook2};
 
 constexpr Vec3 kFolded{0.f, 0.f, 1.f};
 constexpr float kUnfoldSeconds = 0.5f;

@@ -36,7 +36,9 @@ void player::showTip() {
     Node& arrow = node().at("tip");
     arrow.setActive(true);
     arrow.setLocalScale(Vec3(0.f));
-    engine::tween(arrow).scale({left ? kArrowScale : -kArrowScale, kArrowScale, kArrowScale}, kArrowSeconds).ease(Ease::outBack);
+    engine::tween(arrow)
+        .scale({left ? kArrowScale : -kArrowScale, kArrowScale, kArrowScale}, kArrowSeconds)
+        .ease(Ease::outBack);
 }
 
 bool player::floorRunsOffScreen() const {

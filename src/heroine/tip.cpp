@@ -67,7 +67,9 @@ void tip::onTouch() {
         case TipApproach::walk:
         case TipApproach::walkAndReach:
             // The tip itself may be gone by the time she arrives.
-            game::m_instance->toGetProp(node(), [owner = m_jhObj, type = m_tipType] { useIfEnabled(owner, type); }, approach == TipApproach::walkAndReach);
+            game::m_instance->toGetProp(
+                node(), [owner = m_jhObj, type = m_tipType] { useIfEnabled(owner, type); },
+                approach == TipApproach::walkAndReach);
     }
     Utils::m_instance->m_toGetPropCurPos = approachesAreMeasured() ? player::m_instance->node().x() : 0.f;
 }

@@ -75,7 +75,8 @@ const TipUse& useOf(TipType type) {
 
 TipApproach approachForSwitch(const switchlogic& owner) {
     if (owner.m_type == switchType::flipBookL || owner.m_type == switchType::flipBookR) return TipApproach::atOnce;
-    const bool isOpenDoorway = owner.m_type == switchType::needKeyOpenDoor && owner.m_keyDoorChangeWorld && owner.m_keyDoorIsOpen;
+    const bool isOpenDoorway =
+        owner.m_type == switchType::needKeyOpenDoor && owner.m_keyDoorChangeWorld && owner.m_keyDoorIsOpen;
     return isOpenDoorway ? TipApproach::walk : kReach;
 }
 

@@ -95,7 +95,8 @@ void player::meetFloor(const Node& own, const Node& front) {
     const float y = node().y();
     const bool sameStrip = own.layer() == front.layer();
     if (m_taggetTPoint.y > y + kTapMeansUp) {
-        if (const NodeRef slope = engine::probe(ahead(kSlopeProbeHeight)); isSlopeFloor(slope)) return enterSlope(*slope);
+        if (const NodeRef slope = engine::probe(ahead(kSlopeProbeHeight)); isSlopeFloor(slope))
+            return enterSlope(*slope);
         if (tryClimbUp(own, engine::probe(ahead(kKneeHeight)))) return;
     } else if (m_taggetTPoint.y < y - roadBoxColHalfH - (sameStrip ? 0.f : Tile_W * 0.5f)) {
         if (const NodeRef slope = engine::probe(ahead(-kSlopeProbeHeight)); isSlopeFloor(slope)) {
@@ -221,7 +222,9 @@ bool player::planDetour(const Node& wall) {
         const NodeRef near = engine::probe({nearX, feet.y + kKneeHeight});
         const NodeRef far = engine::probe({farX, feet.y + kKneeHeight});
         if (!far && !(near && standRoad({farX, feet.y}))) return false;
-        if (far && (!near || far->hasTag(data::tag_ladder) || far->layer() <= wall.layer() || far->layer() == near->layer())) continue;
+        if (far &&
+            (!near || far->hasTag(data::tag_ladder) || far->layer() <= wall.layer() || far->layer() == near->layer()))
+            continue;
         if (!isStepWithin(*near, feet.y, highestStep())) continue;
 
         m_lastMovePosX = targetMovePos.x;

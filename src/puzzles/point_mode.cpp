@@ -56,7 +56,9 @@ bool opensTune(const pointPosI& point, int tuneNumber) {
 
 bool isLaidOut(const mapData& map, const std::vector<Ref<pointPosI>>& points) {
     const int number = map.m_curMusicId;
-    const std::vector<int>& tune = number == 0 ? map.m_musicData_1 : number == 1 ? map.m_musicData_2 : map.m_musicData_3;
+    const std::vector<int>& tune = number == 0   ? map.m_musicData_1
+                                   : number == 1 ? map.m_musicData_2
+                                                 : map.m_musicData_3;
     Ref<pointPosI> leftmost;
     for (const int wanted : tune) {
         for (const Ref<pointPosI>& point : points) {

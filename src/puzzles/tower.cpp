@@ -23,8 +23,7 @@ constexpr float kFallDelay = 0.5f;
 
 void crumbleStoneFigures(int stage) {
     for (const NodeRef& figure : engine::findAllByTag("cinemaNpc_shitouguai"))
-        if (const Ref<Skeleton> art = puppetAt(*figure, "action"))
-            art->play(fmt::format("idle{}", stage + 2), true);
+        if (const Ref<Skeleton> art = puppetAt(*figure, "action")) art->play(fmt::format("idle{}", stage + 2), true);
 }
 
 void rowLanded() {

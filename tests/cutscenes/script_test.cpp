@@ -20,10 +20,10 @@ const Names kNames{{"hero", "tuzi", "yanze"}, [] {
                    }()};
 
 TEST(ScriptReader, SkipsTheHeaderAndSpareBytesAndKeepsTheFileOrder) {
-    const Script script = parse(bytes({0, 1, 9, 9, 9, 9, 1, 0, 3,                   //
-                                       0, 10, 0, 7, 1, 35, 0, 0, 1, 2, 0xEE, 0xEE,  //
-                                       0, 3, 0, 7, 0,                               //
-                                       0, 7, 0, 0, 3, 60, 17, 1, 21}));
+    const Script script = parse(bytes({0, 1,  9, 9, 9, 9,  1,  0, 3,                 //
+                                       0, 10, 0, 7, 1, 35, 0,  0, 1, 2, 0xEE, 0xEE,  //
+                                       0, 3,  0, 7, 0,                               //
+                                       0, 7,  0, 0, 3, 60, 17, 1, 21}));
     const std::vector<Frame> expected{
         {{Code::WAITTIME, {258}}}, {}, {{static_cast<Code>(60)}, {Code::EVENT_END_CINEMA, {1}}}};
     EXPECT_EQ(script.frames, expected);
@@ -39,10 +39,10 @@ TEST(ScriptReader, ReadsOnlyFourByteNumbersAsSigned) {
 TEST(ScriptReader, NamesTheOffsetOfWhatIsMalformed) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "offset 0"},
-        {bytes({0, 2, 0, 0}), "offset 2"},                                // the header is cut
-        {bytes({0, 0, 0, 0, 0}), "no frame"},                             //
-        {bytes({0, 0, 0, 0, 2, 0, 3, 0, 0, 0}), "offset 10"},             // a record is missing
-        {bytes({0, 0, 0, 0, 1, 0, 1, 0}), "offset 7"},                    // a record is too short for its id
+        {bytes({0, 2, 0, 0}), "offset 2"},                                     // the header is cut
+        {bytes({0, 0, 0, 0, 0}), "no frame"},                                  //
+        {bytes({0, 0, 0, 0, 2, 0, 3, 0, 0, 0}), "offset 10"},                  // a record is missing
+        {bytes({0, 0, 0, 0, 1, 0, 1, 0}), "offset 7"},                         // a record is too short for its id
         {bytes({0, 0, 0, 0, 1, 0, 5, 0, 0, 1, 35, 0, 0, 0, 0}), "offset 11"},  // an event overruns its record
     };
     for (const auto& row : cases)
@@ -50,11 +50,12 @@ TEST(ScriptReader, NamesTheOffsetOfWhatIsMalformed) {
 }
 
 TEST(Assembler, WritesTheStoredFormExactly) {
-    const std::string source = "# A title\n\ntuzi walks -2.56  # back\n\n\nhero acts sleep\n# not a break\n"
-                               "hero says hello to the left\n\nend";
+    const std::string source =
+        "# A title\n\ntuzi walks -2.56  # back\n\n\nhero acts sleep\n# not a break\n"
+        "hero says hello to the left\n\nend";
     EXPECT_EQ(assemble(source, 5, kNames),
-              bytes({0, 0,  0, 0, 3,                                                             //
-                     0, 9,  0, 0, 1, 24, 1, 0xFF, 0xFF, 0xFF, 0,                                 //
+              bytes({0, 0,  0, 0, 3,                                                                      //
+                     0, 9,  0, 0, 1, 24, 1, 0xFF, 0xFF, 0xFF, 0,                                          //
                      0, 22, 0, 1, 2, 25, 0, 0,    0,    0,    3, 0, 42, 0, 0, 0, 0, 5, 1, 0, 0, 0, 0, 1,  //
                      0, 5,  0, 2, 1, 17, 0}));
 }

@@ -10,7 +10,8 @@
 namespace tamsel {
 
 std::string thing(std::string_view tag, float x, std::string_view keys) {
-    return fmt::format(R"({{ "tag": "{}", "at": [{}, {}, 0.9] {} {} }})", tag, x, kFloor, keys.empty() ? "" : ",", keys);
+    return fmt::format(R"({{ "tag": "{}", "at": [{}, {}, 0.9] {} {} }})", tag, x, kFloor, keys.empty() ? "" : ",",
+                       keys);
 }
 
 std::string placed(std::string_view path, std::string_view tag, float x, std::string_view keys) {

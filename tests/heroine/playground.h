@@ -24,7 +24,9 @@ struct Layout {
     int level = 1, subScene = 0;
 };
 
-constexpr Vec2 spot(float column, float height) { return {(column - 7.f) * data::Tile_W, height * data::Tile_W - 5.76f}; }
+constexpr Vec2 spot(float column, float height) {
+    return {(column - 7.f) * data::Tile_W, height * data::Tile_W - 5.76f};
+}
 
 /// The stage with such a level running.
 class Playground : public Stage {
@@ -32,10 +34,11 @@ public:
     explicit Playground(const Layout& layout = {}) {
         const Vec2 start = spot(layout.column, layout.height);
         const auto more = [](const std::string& text) { return text.empty() ? text : ", " + text; };
-        startLevel(layout.level, layout.subScene,
-                   fmt::format(R"({{ "use": "palette/meadow", "mapData": {{ {} }}, "children": [{{ "name": "0", "children": [
+        startLevel(
+            layout.level, layout.subScene,
+            fmt::format(R"({{ "use": "palette/meadow", "mapData": {{ {} }}, "children": [{{ "name": "0", "children": [
                        {{ "name": "heroPos", "at": [{}, {}] }}, {{ "name": "map1", "row": "{}" {} }} {} ] }}] }})",
-                               layout.map, start.x, start.y, layout.row, more(layout.strip), more(layout.others)));
+                        layout.map, start.x, start.y, layout.row, more(layout.strip), more(layout.others)));
         play("until free within 5");
     }
 
@@ -49,10 +52,12 @@ public:
     /// The states that she passes through until she stands idle.
     std::vector<PlayState> settle() {
         std::vector<PlayState> states;
-        EXPECT_TRUE(until([&] {
-            if (states.empty() || states.back() != heroine().m_state) states.push_back(heroine().m_state);
-            return heroine().m_state == PlayState::idle && heroine().m_isGrounded;
-        }, 20.f));
+        EXPECT_TRUE(until(
+            [&] {
+                if (states.empty() || states.back() != heroine().m_state) states.push_back(heroine().m_state);
+                return heroine().m_state == PlayState::idle && heroine().m_isGrounded;
+            },
+            20.f));
         return states;
     }
 
@@ -69,7 +74,8 @@ public:
 
     /// Makes that cut-scene one that only waits.
     void defineCutscene(int id, float seconds) {
-        define(fmt::format("cinema/cinema{}.bytes", id), script::assemble(fmt::format("wait {}\n\nend", seconds), id, {}));
+        define(fmt::format("cinema/cinema{}.bytes", id),
+               script::assemble(fmt::format("wait {}\n\nend", seconds), id, {}));
     }
 
     static testing::AssertionResult standsAt(float column, float height) {

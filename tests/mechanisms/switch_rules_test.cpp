@@ -24,7 +24,8 @@ TEST(SwitchTips, AStripInFrontHidesMostKinds) {
     };
     for (const Case& each : {Case{"doubleRoom", 4, false}, Case{"elevatorUp", 4, false}, Case{"water", 4, true},
                              Case{"updown", 4, true}, Case{"updown", 27, false}}) {
-        Yard yard({.objects = lever(fmt::format(R"("m_type": "{}")", each.kind)), .level = each.level, .inFront = kWall});
+        Yard yard(
+            {.objects = lever(fmt::format(R"("m_type": "{}")", each.kind)), .level = each.level, .inFront = kWall});
         EXPECT_EQ(yard.offersTip(), each.shown) << each.kind << " on level " << each.level;
         yard.dragStrip(2, 2.56f);
         EXPECT_TRUE(yard.offersTip()) << each.kind;

@@ -33,7 +33,8 @@ bool Hall::hasControls() const {
 
 void Hall::useTip() {
     play("until tip\nwait 0.5\ntap tip");
-    EXPECT_TRUE(until([this] { return level().m_sysAction && level().layer_ui->getInChildren<Sprite>()->color.a < 1.f; }));
+    EXPECT_TRUE(
+        until([this] { return level().m_sysAction && level().layer_ui->getInChildren<Sprite>()->color.a < 1.f; }));
 }
 
 int Hall::timesSounded(int id) const { return timesPlayed(Utils::m_instance->m_musicClip.at(id)->path); }

@@ -12,11 +12,11 @@ namespace tamsel {
 /// The parts of a small level, as JSON. Strip 1 is a low floor, and the heroine stands in the middle of it.
 struct HallPlan {
     int level = 9, subScene = 0;
-    std::string map{};                                  ///< Fields of `mapData`.
-    std::string beside{};                               ///< What stands on her tile.
+    std::string map{};                                   ///< Fields of `mapData`.
+    std::string beside{};                                ///< What stands on her tile.
     std::string strip2 = R"("row": "222222222222222")";  ///< Keys of strip 2.
-    std::string world{};                                ///< Further children of the world.
-    std::string root{};                                 ///< Further keys of the root.
+    std::string world{};                                 ///< Further children of the world.
+    std::string root{};                                  ///< Further keys of the root.
 };
 
 /// A level to try the puzzles in. Every cut-scene that they start is a short wait.

@@ -69,7 +69,8 @@ TEST_F(Audio, SceneryRepeatsItsSoundOnlyOnScreen) {
     stage.spawn(R"({"autoPlaySound": {"m_clip": "sound/13"}})");
     stage.spawn(R"({"at": [19.2, 0], "autoPlaySound": {"m_clip": "sound/14"}})");
     stage.define("drip.rig.json", R"({"bones": [], "clips": {"idle": {"length": 1, "events": [[0.25, "drip"]]}}})");
-    stage.spawn(R"({"Skeleton": {"rig": "drip"}, "actionEndPlaySound": {"skeletonAnimation": ".", "s_soundName": "qizi"}})");
+    stage.spawn(
+        R"({"Skeleton": {"rig": "drip"}, "actionEndPlaySound": {"skeletonAnimation": ".", "s_soundName": "qizi"}})");
     stage.wait(6.5f);
     EXPECT_EQ(stage.timesPlayed("sound/12"), 2);
     EXPECT_EQ(stage.timesPlayed("sound/13"), 3);

@@ -22,8 +22,9 @@ inline void leaveSave(Stage& stage, std::string_view members) {
 
 /// Launches the game, in English, as a player who has reached that level and collected rewards 0 and 2.
 inline void launchToMenu(Stage& stage, int furthestLevel, int subScene = 0) {
-    leaveSave(stage, fmt::format(R"("m_saveRewardData": "True|False|True", "m_saveMaxLevel": {}, "m_saveLastSceneID": {})",
-                                 furthestLevel, subScene));
+    leaveSave(stage,
+              fmt::format(R"("m_saveRewardData": "True|False|True", "m_saveMaxLevel": {}, "m_saveLastSceneID": {})",
+                          furthestLevel, subScene));
     stage.play("start app\n until scene level\n wait 0.5");
 }
 

@@ -44,7 +44,8 @@ template <class Table>
 void expectWholeRows(const Table& table, std::string_view name) {
     for (std::size_t row = 0; row < table.size(); ++row)
         for (int language = 0; language < languageConstant::maxLanLenth; ++language)
-            EXPECT_EQ(table[row].in(language).empty(), table[row].m_en.empty()) << name << " " << row << " " << language;
+            EXPECT_EQ(table[row].in(language).empty(), table[row].m_en.empty())
+                << name << " " << row << " " << language;
 }
 
 TEST(Texts, EveryShippedRowIsWrittenInAllLanguagesOrInNone) {
@@ -59,8 +60,8 @@ TEST(Texts, TheRowsThatCodeNamesByNumberHaveNotMoved) {
     Stage stage;
     stage.startServices();
     const cText& texts = *cText::m_instance;
-    const std::pair<int, std::string> actors[]{{2, "tuzi"},     {3, "shitouguai"}, {8, "hero"},     {9, "muya"},
-                                               {19, "lieren1"}, {21, "laonainai"}, {22, "tianer"},  {26, "chouxiaoya"},
+    const std::pair<int, std::string> actors[]{{2, "tuzi"},     {3, "shitouguai"}, {8, "hero"},    {9, "muya"},
+                                               {19, "lieren1"}, {21, "laonainai"}, {22, "tianer"}, {26, "chouxiaoya"},
                                                {30, "baleiwu"}, {31, "xibing1"},   {34, "shuwang"}};
     for (const auto& [row, name] : actors) EXPECT_EQ(texts.getCinemaNpcTagName(row), "cinemaNpc_" + name);
     EXPECT_EQ(texts.getCinemaDataText(87), texts.namedText("loading"));

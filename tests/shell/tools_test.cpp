@@ -21,11 +21,12 @@ TEST(Tools, TheApproachStepKeepsItsBoundsAndNeverOvershoots) {
         float from, to;
         int scale;
         float max, expected;
-    } cases[]{{0.f, 10.f, 2, 1.f, 1.f},  {10.f, 0.f, 2, 0.5f, 9.5f}, {0.f, 1.f, 2, 1.f, 0.5f}, {9.995f, 10.f, 2, 1.f, 10.f},
-              {0.005f, 0.f, 2, 1.f, 0.f}, {5.f, 5.f, 2, 1.f, 5.f},    {3.f, 10.f, 1, 1.f, 3.f}, {0.f, 1.f, 2, 0.f, 0.f},
-              {0.f, 0.015f, 2, 0.f, 0.01f}};
+    } cases[]{{0.f, 10.f, 2, 1.f, 1.f},     {10.f, 0.f, 2, 0.5f, 9.5f}, {0.f, 1.f, 2, 1.f, 0.5f},
+              {9.995f, 10.f, 2, 1.f, 10.f}, {0.005f, 0.f, 2, 1.f, 0.f}, {5.f, 5.f, 2, 1.f, 5.f},
+              {3.f, 10.f, 1, 1.f, 3.f},     {0.f, 1.f, 2, 0.f, 0.f},    {0.f, 0.015f, 2, 0.f, 0.01f}};
     for (const auto& row : cases)
-        EXPECT_EQ(Ctools::traceDest(row.from, row.to, row.scale, 0.01f, row.max), row.expected) << row.from << " " << row.to;
+        EXPECT_EQ(Ctools::traceDest(row.from, row.to, row.scale, 0.01f, row.max), row.expected)
+            << row.from << " " << row.to;
 }
 
 TEST(Tools, ByteSwapsIgnoreTheSign) {

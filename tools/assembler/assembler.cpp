@@ -80,7 +80,8 @@ private:
 
     bool bringsNextFrame(const Event& event) const {
         const bool acts = event.code == Code::ACTORPLAYACTIONANME;
-        const std::string tag = acts ? "cinemaNpc_" + m_names.actors.at(static_cast<std::size_t>(event.arguments[0])) : "";
+        const std::string tag =
+            acts ? "cinemaNpc_" + m_names.actors.at(static_cast<std::size_t>(event.arguments[0])) : "";
         Setting setting = m_setting;
         setting.actorTag = tag;
         return isCue(event, setting);

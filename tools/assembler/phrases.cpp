@@ -75,7 +75,7 @@ constexpr Phrase kPhrases[] = {
 // Each word stands for its place in its list.
 constexpr std::string_view kSides[] = {"right", "left"};
 constexpr std::string_view kActions[] = {"idle", "look", "look-back", "sleep", "wake", "fall"};
-constexpr std::string_view kFeelings[] = {"alarmed", "puzzled", "angry", "fond",   "worried",
+constexpr std::string_view kFeelings[] = {"alarmed", "puzzled", "angry", "fond",  "worried",
                                           "sad",     "clever",  "merry", "sleepy"};
 
 int inRange(const std::string& word, std::size_t count, std::string_view what) {
@@ -108,8 +108,9 @@ int slotValue(std::string_view slot, const std::string& word, const Names& names
 bool isSlot(const std::string& word) { return word.front() == '<'; }
 
 bool fits(const Words& pattern, const Words& words) {
-    return std::equal(pattern.begin(), pattern.end(), words.begin(), words.end(),
-                      [](const std::string& wanted, const std::string& word) { return isSlot(wanted) || wanted == word; });
+    return std::equal(
+        pattern.begin(), pattern.end(), words.begin(), words.end(),
+        [](const std::string& wanted, const std::string& word) { return isSlot(wanted) || wanted == word; });
 }
 
 }  // namespace

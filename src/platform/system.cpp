@@ -25,7 +25,7 @@ std::string userPicturesFolder() {
         engine::readFile(xdgFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs").value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(kSetting)) continue;
-        const std::string folder = line.substr(kSetting.size(), line.rfind('"') - kSetting.size());
+        std::string folder = line.substr(kSetting.size(), line.rfind('"') - kSetting.size());
         if (folder.starts_with(kHome)) return home() + folder.substr(kHome.size());
         if (folder.starts_with('/')) return folder;
     }

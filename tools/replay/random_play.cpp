@@ -11,7 +11,7 @@
 namespace tamsel {
 namespace {
 
-constexpr std::uint64_t kLongestSilence = 30 * engine::kTicksPerSecond;
+constexpr std::uint64_t kLongestSilence = std::uint64_t{30} * engine::kTicksPerSecond;
 
 /// The game is waiting for a particular tap or drag, and shows which.
 bool promptsThePlayer() {

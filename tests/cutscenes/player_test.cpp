@@ -128,6 +128,17 @@ TEST(CutscenePlayer, SkipsNumbersOutOfRange) {
     EXPECT_TRUE(theatre.claimLog("256"));
 }
 
+TEST(CutscenePlayer, IdsPastTheNamedOnesPlayAndAreRecordedAsSeen) {
+    // The content numbers its own scripts up to the last seen flag, past the named constants.
+    for (const int id : {141, 159}) {
+        Theatre theatre;
+        theatre.begin("wait 0.5\n\nend", id);
+        EXPECT_TRUE(Theatre::running()) << id;
+        EXPECT_TRUE(theatre.until([] { return !Theatre::running(); }, 2.f)) << id;
+        EXPECT_TRUE(Utils::m_instance->m_saveCinmaState[static_cast<std::size_t>(id)]) << id;
+    }
+}
+
 TEST(CutscenePlayer, AStaleEndOfClipSkipsNoLine) {
     Theatre theatre;
     theatre.begin("wait 0\n\nhero acts look until tapped\n\nhero says yes\n\nend");

@@ -75,6 +75,10 @@ public:
     // Mini-games.
     bool m_toPlaySmallGame = false;  ///< An overlay is open.
     bool m_smallGameWin = false;     ///< It has reported its result.
+    // The open jigsaw.
+    bool m_dragDoublePintuGameMap = false;  ///< It has two boards.
+    int m_dragPintuCurMapId = 0;            ///< The cell of the tile that the last swipe shifted.
+    int m_curDragMiniWorldId = 0;           ///< The board of that tile.
     int m_smallgameResultData = -1;
     int m_curPlaySmallGameId = 0;  ///< The escape stage.
 

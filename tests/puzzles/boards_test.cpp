@@ -225,6 +225,28 @@ TEST(CountPuzzle, ShowsItsTargetsAndWantsTheColumnsToo) {
     EXPECT_TRUE(hall.isOpen());
 }
 
+TEST(Jigsaw, KeepsItsBoardsSizeAndTheLastShiftedTileWhereTheLevelReadsThem) {
+    struct Case {
+        int board;
+        const char* holder;
+        bool twoBoards;
+        float width;
+    };
+    for (const Case& row : {Case{8, "data", false, 4.f}, Case{12, "pintu1/data", true, 6.f}}) {
+        Hall hall;
+        hall.open(row.board);
+        const Utils& state = *Utils::m_instance;
+        EXPECT_EQ(hall.level().m_dragDoublePintuGameMap, row.twoBoards);
+        EXPECT_FLOAT_EQ(state.m_smallGameMapScreenW, row.width) << row.board;
+        EXPECT_FLOAT_EQ(state.m_singleRectW * static_cast<float>(state.m_smallMapW), row.width) << row.board;
+        const moveRect& tile = *hall.piece(fmt::format("{}/1", row.holder)).get<moveRect>();
+        EXPECT_FLOAT_EQ(tile.boardWidth(), row.width);
+        swipe(1, "up", row.holder)(hall);
+        EXPECT_EQ(hall.level().m_dragPintuCurMapId, 1);
+        EXPECT_EQ(hall.level().m_curDragMiniWorldId, row.twoBoards ? 1 : 0);
+    }
+}
+
 TEST(Jigsaw, ClosingInTheMiddleOfAShiftNeitherWinsNorLocks) {
     Hall hall;
     hall.open(8);

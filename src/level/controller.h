@@ -164,9 +164,13 @@ public:
     void initGameCommonBtn(Node& parent);
     void debugToWin();
 
+    /// Starts the loop that is the sound of the place, if the level has one (start_up.cpp).
+    static void playAmbience();
+
     // Mini-games: src/puzzles/.
     void toPlayGame(int gameId, Node& source);
     void toPlayEscapeGame(int gameId, Node& source);
+    /// Also starts the level's ambience again, which the board's loop had taken the place of.
     void exitSmallGame();
     void showSmallGameWin(int smallgameId);
     void showDoorAction_levelMap21(bool show);

@@ -12,6 +12,7 @@
 #include "puzzles/jigsaw.h"
 #include "puzzles/labels.h"
 #include "puzzles/rings.h"
+#include "shell/audio.h"
 #include "shell/utils.h"
 
 namespace tamsel {
@@ -189,6 +190,28 @@ TEST(Overlay, ClosingStartsTheLevelsCutScene) {
         make(hall, row.moves);
         hall.tapPiece("event_back");
         hall.play(fmt::format("until cutscene {} within 2", row.cutscene));
+    }
+}
+
+TEST(Overlay, TheSoundOfThePlaceComesBackWithTheLevel) {
+    struct Case {
+        int level, board;
+        Moves moves;  // None: closed by hand.
+        const char* ambience;
+    };
+    for (const Case& row : {Case{10, 10, kHarbour, "music/shuimian"}, Case{13, 1, {}, "music/wanfeng"},
+                            Case{13, 3, {}, "music/wanfeng"}, Case{18, 2, {}, "music/background4"}}) {
+        SCOPED_TRACE(row.board);
+        Hall hall({.level = row.level});
+        const Ref<SoundSource> loop = audionlogic::m_instance->m_audio_smallgame;
+        ASSERT_TRUE(loop->isPlaying());
+        hall.open(row.board);
+        make(hall, row.moves);
+        if (row.moves.empty()) hall.tapPiece("event_back");
+        hall.play("until free within 5");
+        EXPECT_FALSE(hall.isOpen());
+        EXPECT_TRUE(loop->isPlaying());
+        EXPECT_EQ(loop->clip->path, row.ambience);
     }
 }
 

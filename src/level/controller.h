@@ -75,6 +75,10 @@ public:
     // Mini-games.
     bool m_toPlaySmallGame = false;  ///< An overlay is open.
     bool m_smallGameWin = false;     ///< It has reported its result.
+    // The open jigsaw.
+    bool m_dragDoublePintuGameMap = false;  ///< It has two boards.
+    int m_dragPintuCurMapId = 0;            ///< The cell of the tile that the last swipe shifted.
+    int m_curDragMiniWorldId = 0;           ///< The board of that tile.
     int m_smallgameResultData = -1;
     int m_curPlaySmallGameId = 0;  ///< The escape stage.
 
@@ -160,9 +164,13 @@ public:
     void initGameCommonBtn(Node& parent);
     void debugToWin();
 
+    /// Starts the loop that is the sound of the place, if the level has one (start_up.cpp).
+    static void playAmbience();
+
     // Mini-games: src/puzzles/.
     void toPlayGame(int gameId, Node& source);
     void toPlayEscapeGame(int gameId, Node& source);
+    /// Also starts the level's ambience again, which the board's loop had taken the place of.
     void exitSmallGame();
     void showSmallGameWin(int smallgameId);
     void showDoorAction_levelMap21(bool show);

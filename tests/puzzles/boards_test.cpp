@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input.h"
 #include "engine/label.h"
 #include "hall.h"
+#include "level/map_data.h"
 #include "mechanisms/switch.h"
 #include "puzzles/escape.h"
 #include "puzzles/jigsaw.h"
+#include "puzzles/labels.h"
 #include "puzzles/rings.h"
 #include "shell/audio.h"
 #include "shell/utils.h"
@@ -245,6 +248,28 @@ TEST(CountPuzzle, ShowsItsTargetsAndWantsTheColumnsToo) {
     EXPECT_TRUE(hall.isOpen());
 }
 
+TEST(Jigsaw, KeepsItsBoardsSizeAndTheLastShiftedTileWhereTheLevelReadsThem) {
+    struct Case {
+        int board;
+        const char* holder;
+        bool twoBoards;
+        float width;
+    };
+    for (const Case& row : {Case{8, "data", false, 4.f}, Case{12, "pintu1/data", true, 6.f}}) {
+        Hall hall;
+        hall.open(row.board);
+        const Utils& state = *Utils::m_instance;
+        EXPECT_EQ(hall.level().m_dragDoublePintuGameMap, row.twoBoards);
+        EXPECT_FLOAT_EQ(state.m_smallGameMapScreenW, row.width) << row.board;
+        EXPECT_FLOAT_EQ(state.m_singleRectW * static_cast<float>(state.m_smallMapW), row.width) << row.board;
+        const moveRect& tile = *hall.piece(fmt::format("{}/1", row.holder)).get<moveRect>();
+        EXPECT_FLOAT_EQ(tile.boardWidth(), row.width);
+        swipe(1, "up", row.holder)(hall);
+        EXPECT_EQ(hall.level().m_dragPintuCurMapId, 1);
+        EXPECT_EQ(hall.level().m_curDragMiniWorldId, row.twoBoards ? 1 : 0);
+    }
+}
+
 TEST(Jigsaw, ClosingInTheMiddleOfAShiftNeitherWinsNorLocks) {
     Hall hall;
     hall.open(8);
@@ -306,6 +331,31 @@ TEST(Rings, APushTurnsOneTheWayAWheelWouldRoll) {
         rings.get<RingBoard>()->rotateMap(0, {10.f, 0.f}, {960.f, screenY});
         EXPECT_NEAR(rings.at("0").angle(), angle, 1e-3f);
     }
+}
+
+TEST(Rings, TheNumberedOnesLeaveWhatTheyReadInTheLevel) {
+    Hall hall({.level = 29});
+    hall.open(17);
+    make(hall, kSums);
+    ASSERT_TRUE(hall.level().m_smallGameWin);
+    const mapData& map = *mapData::m_instance;
+    const std::array readOuts{map.m_musicData_1, map.m_musicData_2, map.m_musicData_3, map.m_musicData_4};
+    const Node& rings = hall.piece("data/rotare");
+    for (int id = 0; id < 4; ++id) {
+        std::vector<int> numbers, read = readOuts[id];
+        for (const Ref<noteid>& slot : rings.at(std::to_string(id)).getAllInChildren<noteid>())
+            numbers.push_back(slot->m_playNoteId);
+        std::erase(read, 0);  // the empty slots of the sums are put away
+        std::erase(numbers, 0);
+        std::ranges::sort(numbers);
+        std::ranges::sort(read);
+        EXPECT_EQ(read, numbers) << "ring " << id;
+    }
+    for (std::size_t place = 0; place < 8; ++place)
+        for (const std::vector<int>& sums : {readOuts[0], readOuts[1]})
+            if (sums[place] != 0) {
+                EXPECT_EQ(readOuts[2][place] + readOuts[3][place], sums[place]) << place;
+            }
 }
 
 }  // namespace

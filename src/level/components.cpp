@@ -8,6 +8,7 @@
 #include "level/markers.h"
 #include "level/panel.h"
 #include "level/paper.h"
+#include "level/refusal.h"
 #include "level/reward_list.h"
 #include "level/rotating.h"
 #include "level/row.h"
@@ -20,6 +21,7 @@ namespace tamsel {
 void registerLevelComponents() {
     engine::registerComponent<game>("game");
     engine::registerComponent<mapData>("mapData");
+    engine::registerComponent<RefusalMark>("RefusalMark");
     engine::registerComponent<dragLinkMaps>("dragLinkMaps");
     engine::registerComponent<mapFlip>("mapFlip");
     engine::registerComponent<mapMove>("mapMove");

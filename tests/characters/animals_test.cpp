@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "characters/chick.h"
 #include "characters/duck.h"
 #include "characters/granny.h"
@@ -49,6 +53,28 @@ TEST(Duck, SwimsAfterHer) {
     EXPECT_NEAR(theDuck().node().y(), -2.8f - 0.15f - 0.066f, 0.001f);
     EXPECT_NEAR(theDuck().node().x(), 1.f, 0.02f);
     EXPECT_EQ(theDuck().skeletonAnimation->animationName(), "youyong");
+}
+
+TEST(Duck, FloatsHighOnTheMillpondAndLowInsideTheMill) {
+    struct Pond {
+        int level, subScene;
+        float aboveTheTop;
+    };
+    for (const auto [level, subScene, aboveTheTop] : {Pond{1, 1, -0.15f}, Pond{11, 0, 0.7f}, Pond{11, 1, -0.1f}}) {
+        SCOPED_TRACE(fmt::format("level {}/{}", level, subScene));
+        Yard yard({.lower = "########.......",
+                   .level = level,
+                   .subScene = subScene,
+                   .extra = duckAt(4.64f, -3.f) + R"(, { "layer": 9, "children": [{ "children": [
+                       { "tag": "water", "at": [4.64, -3.5, 1], "BoxCollider": { "size": [8, 1.4] } }] }] })"});
+        yard.wait(1.f);
+        float highest = -10.f;
+        for (int tick = 0; tick < 30; ++tick) {
+            yard.tick();
+            highest = std::max(highest, theDuck().node().y());
+        }
+        EXPECT_NEAR(highest, -2.8f + aboveTheTop - 0.066f, 0.001f);
+    }
 }
 
 TEST(Duck, AfloatIsShovedAlongByADraggedBank) {

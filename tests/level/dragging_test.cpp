@@ -103,6 +103,21 @@ TEST(Dragging, ABlockInFrontStopsAtHerAndSnapsBack) {
     EXPECT_NEAR(stripX(2), -2.56f, kNear);
 }
 
+TEST(Dragging, OnSomeLevelsALadderOnAFloorInFrontStopsAtHerKnees) {
+    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}}) {
+        Stage stage;
+        enter(
+            stage,
+            {.world = R"({ "name": "map2", "row": ".....2.........", "on": { "5": [{ "use": "mechanism/ladder_1" }] } },
+                           { "name": "map3", "row": "222222222222222" })",
+             .ground = R"("row": "...")"},
+            level);
+        for (int tick = 0; tick < 50; ++tick) stage.touch({-2.2f - 0.1f * static_cast<float>(tick), -3.8f});
+        EXPECT_EQ(heroine().m_state == PlayState::roadside, refused) << level;
+        EXPECT_EQ(stripX(2) > -4.f, refused) << level;
+    }
+}
+
 TEST(Dragging, OnLevel30AFollowerStopsAtHerToo) {
     for (const auto& [level, reached] : {std::pair{1, -5.12f}, {30, -2.56f}}) {
         Stage stage;

@@ -54,6 +54,7 @@ int play(Arguments& arguments) {
     std::signal(SIGXFSZ, SIG_IGN);  // A save that does not fit must fail, not end the game.
     platform::Images images;
     platform::Fonts fonts;
+    engine::useFontMetrics(&fonts);
     platform::Window window(mode, images, fonts);
     platform::SystemDesktop desktop;
     const std::unique_ptr<engine::AudioDevice> speakers = platform::openSpeakers();

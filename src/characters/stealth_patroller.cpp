@@ -98,10 +98,13 @@ bool qianxingEnemy::onMirroredPage() const {
 
 void qianxingEnemy::turn() {
     const bool inBook = mapData::inMode(GameMode::flipBook);
+    // The turn folds towards the side it leaves only for that side's direction; a mirrored page swaps the sides.
+    const WalkDir shrinksFor = inBook && onMirroredPage() ? WalkDir::right : WalkDir::left;
+    const float sense = m_walkDir == shrinksFor ? -1.f : 1.f;
     const float width = inBook ? std::abs(m_startLocalScaleData.x) : 1.f;
-    const float sense = inBook && onMirroredPage() ? -signOf(m_walkDir) : signOf(m_walkDir);
+    // A patroller wider than 1 would never reach its width under the usual bound of 1.
     Vec3 scale = node().localScale();
-    scale.x = std::clamp(scale.x + sense * kTurnStep, -width, width);
+    scale.x = std::clamp(scale.x + sense * kTurnStep, -width, std::max(width, 1.f));
     node().setLocalScale(scale);
     if (scale.x * sense < width) return;
     m_state = EnemyState::walk;

@@ -9,6 +9,7 @@
 #include "cutscenes/ids.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/tween.h"
 #include "level/controller.h"
 #include "shell/audio.h"
@@ -88,9 +89,12 @@ struct Narration {
     float width, hiddenAfter, nextFrameAfter;
 };
 
+/// The narrowest band holds a word or two on one line; the widest, a long sentence.
+constexpr float kPhraseBand = 0.8f, kWidestBand = 3.3f;
+
 constexpr Narration kNarrations[] = {
-    {0, 0.8f, 0.f, 0.f},    {101, 3.3f, 5.5f, 4.f}, {102, 1.8f, 5.5f, 4.f}, {103, 0.8f, 0.f, 0.f},
-    {104, 0.8f, 1.5f, 0.f}, {192, 0.8f, 1.5f, 0.f}, {193, 2.3f, 6.f, 5.f},  {194, 0.f, 6.f, 5.f},
+    {0, kPhraseBand, 0.f, 0.f},    {101, kWidestBand, 5.5f, 4.f}, {102, 1.8f, 5.5f, 4.f}, {103, kPhraseBand, 0.f, 0.f},
+    {104, kPhraseBand, 1.5f, 0.f}, {192, kPhraseBand, 1.5f, 0.f}, {193, 2.3f, 6.f, 5.f},  {194, 0.f, 6.f, 5.f},
 };
 
 Narration narrationOf(int row) {
@@ -110,15 +114,28 @@ void playNarrationCue(int row) {
     audionlogic::m_instance->PlaySceneSound(fmt::format("pangbai/{}{}", cue, chinese ? "" : "_en"));
 }
 
+constexpr float kTextShare = 0.9f;  ///< Of the band, that its words may fill.
+
+/// The phrase band widens for a language whose phrase is longer than it was written for, up to the widest band.
+float bandWidthFor(const Label& label, const Sprite& back, float width) {
+    engine::FontMetrics* metrics = engine::fontMetrics();
+    if (width != kPhraseBand || !metrics || back.size.x <= 0.f) return width;
+    float widest = 0.f;
+    for (const engine::TextLine& line : engine::breakLines(engine::decodeUtf8(label.text), label.font, 0.f, *metrics))
+        widest = std::max(widest, line.width);
+    const float needed = widest / engine::kPixelsPerUnit / kTextShare / back.size.x;
+    return std::clamp(needed, width, std::max(width, kWidestBand));
+}
+
 void fillNarrationBox(const Node& box, const std::string& text, float width) {
-    constexpr float kHeight = 1.25f, kTextShare = 0.9f;
+    constexpr float kHeight = 1.25f;
     Sprite& back = *box.at("back").get<Sprite>();
     back.color = engine::kWhite.withAlpha(0.f);
     engine::tweenAlpha(back, 1.f, kPanelSeconds);
-    if (width > 0.f) back.node().setLocalScale({width, kHeight, 1.f});
 
     Label& label = *box.at(kTextPath).get<Label>();
     label.text = text;
+    if (width > 0.f) back.node().setLocalScale({bandWidthFor(label, back, width), kHeight, 1.f});
     label.box.x = back.size.x * back.node().localScale().x * kTextShare;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FontMetrics;
+
 inline constexpr int kTicksPerSecond = 60;
 inline constexpr float kTickSeconds = 1.f / kTicksPerSecond;
 
@@ -43,6 +45,11 @@ public:
     virtual std::string request(std::string_view name, std::string_view argument) = 0;
 };
 Host& host();
+
+/// What the platform measures text with, for the few who must size a box to its words. Null until it is set, and
+/// then text is laid out only as it is drawn.
+FontMetrics* fontMetrics();
+void useFontMetrics(FontMetrics* metrics);
 
 /// Queues an answer of the host for the start of the next tick. See Component::receive.
 void postAnswer(std::string nodeName, std::string method, std::string text);

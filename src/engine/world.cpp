@@ -156,6 +156,13 @@ void holdSceneLoad(bool hold) {
 }
 
 Host& host() { return required(Runtime::devices().host, "host"); }
+
+namespace {
+FontMetrics* g_fontMetrics = nullptr;  // The platform's, which outlives every world.
+}  // namespace
+
+FontMetrics* fontMetrics() { return g_fontMetrics; }
+void useFontMetrics(FontMetrics* metrics) { g_fontMetrics = metrics; }
 ImageCodec& imageCodec() { return required(Runtime::devices().images, "image codec"); }
 Preferences& preferences() { return Runtime::preferences(); }
 void quit() { Runtime::quitRequested() = true; }

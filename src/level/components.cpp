@@ -8,11 +8,13 @@
 #include "level/markers.h"
 #include "level/panel.h"
 #include "level/paper.h"
+#include "level/refusal.h"
 #include "level/reward_list.h"
 #include "level/rotating.h"
 #include "level/row.h"
 #include "level/scaling.h"
 #include "level/sliding_door.h"
+#include "level/star_burst.h"
 #include "level/strip_tile.h"
 
 namespace tamsel {
@@ -20,6 +22,8 @@ namespace tamsel {
 void registerLevelComponents() {
     engine::registerComponent<game>("game");
     engine::registerComponent<mapData>("mapData");
+    engine::registerComponent<RefusalMark>("RefusalMark");
+    engine::registerComponent<StarBurst>("StarBurst");
     engine::registerComponent<dragLinkMaps>("dragLinkMaps");
     engine::registerComponent<mapFlip>("mapFlip");
     engine::registerComponent<mapMove>("mapMove");

@@ -47,6 +47,7 @@ public:
     int m_curDragMapLayeriD = 0;  ///< That strip's number.
     bool fixPos = false;          ///< A move was refused, so the snap goes back towards the start.
     bool dragDelay = false;       ///< The next drag message is swallowed.
+    bool m_dragRefused = false;   ///< This press has been told that nothing under it slides.
     bool m_waterToTopPoin = false;
     bool m_teach_useDragMap = false;  ///< The drag lesson is done.
     bool m_teach_canDragMap = false;
@@ -75,6 +76,10 @@ public:
     // Mini-games.
     bool m_toPlaySmallGame = false;  ///< An overlay is open.
     bool m_smallGameWin = false;     ///< It has reported its result.
+    // The open jigsaw.
+    bool m_dragDoublePintuGameMap = false;  ///< It has two boards.
+    int m_dragPintuCurMapId = 0;            ///< The cell of the tile that the last swipe shifted.
+    int m_curDragMiniWorldId = 0;           ///< The board of that tile.
     int m_smallgameResultData = -1;
     int m_curPlaySmallGameId = 0;  ///< The escape stage.
 
@@ -84,6 +89,8 @@ public:
     void OnTap(const engine::Tap& tap) override { tapLogic(tap); }
     void OnDrag(const engine::Drag& drag) override;
     void OnFingerUp(const engine::FingerUp& up) override;
+    /// The strip of this layer is held, or snapping after it was let go.
+    bool holdsStrip(int layer) const { return m_dragMap && m_curDragMapiD == layer; }
 
     // Gates, fades and effects: controller.cpp.
     bool isGamePause() const;
@@ -96,6 +103,8 @@ public:
     void showColorBack(bool show, Callback callback, float delaytime, float playtime = kFadeSeconds);
     void stopSceneSounds();
     void stopGameMusicEff();
+    /// A burst of stars and a flourish as she goes through the door that wins the level.
+    void celebrateWin(Vec2 heroineFeet);
     void addeff(std::string_view effname, Vec2 pos);
     void showCameraAction(const Node& moveTarget);
     void showShake(float offsettime);
@@ -160,9 +169,13 @@ public:
     void initGameCommonBtn(Node& parent);
     void debugToWin();
 
+    /// Starts the loop that is the sound of the place, if the level has one (start_up.cpp).
+    static void playAmbience();
+
     // Mini-games: src/puzzles/.
     void toPlayGame(int gameId, Node& source);
     void toPlayEscapeGame(int gameId, Node& source);
+    /// Also starts the level's ambience again, which the board's loop had taken the place of.
     void exitSmallGame();
     void showSmallGameWin(int smallgameId);
     void showDoorAction_levelMap21(bool show);
@@ -224,7 +237,10 @@ private:
     NodeRef partnerStrip() const;
     bool acceptsDrags(float dx);
     void pickStrip(Vec2 finger);
-    void continueDrag(Vec2 motion);
+    /// False when the strip is held fast: she stands on it, or a nail holds it.
+    bool continueDrag(Vec2 motion);
+    /// Shows once a press that nothing under it slides.
+    void refuseDrag(Vec2 finger);
     bool wouldHitHeroine(const Node& strip, float dx) const;
     void snapStrip(Node& strip, float width);
     void pairRabbitHalves();

@@ -128,8 +128,15 @@ void game::OnDrag(const engine::Drag& drag) {
         if (!heroine.m_isGrounded || heroine.m_state == PlayState::climpLadder || swallowsDrags(engine::probe(finger)))
             return;
         if (!m_dragMap) pickStrip(finger);
+        if (!m_dragMap) refuseDrag(finger);
     }
-    if (m_dragMap) continueDrag(drag.motion);
+    if (m_dragMap && !continueDrag(drag.motion)) refuseDrag(finger);
+}
+
+void game::refuseDrag(Vec2 finger) {
+    if (std::exchange(m_dragRefused, true)) return;
+    addeff("refusal", finger);
+    audionlogic::m_instance->PlaySceneSound("refusal");
 }
 
 bool game::dragLessonPending() const {
@@ -167,7 +174,7 @@ NodeRef game::partnerStrip() const {
     return findStrip(m_moveMapid == 4 ? 2 : m_moveMapid + 1);
 }
 
-void game::continueDrag(Vec2 motion) {
+bool game::continueDrag(Vec2 motion) {
     player& heroine = *player::m_instance;
     Node& strip = *findStrip(m_moveMapid);
     if (strip.layer() == heroine.m_standMapLayerId) {
@@ -176,10 +183,13 @@ void game::continueDrag(Vec2 motion) {
             Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_105);
             ++Utils::m_instance->m_saveTeachTip;
         }
-    } else if (mapData::m_instance &&
-               nailHolds(strip, Utils::m_instance->m_curWorldId, approachSide(motion.x) * kSideReach)) {
+        return false;
+    }
+    if (mapData::m_instance && nailHolds(strip, Utils::m_instance->m_curWorldId, approachSide(motion.x) * kSideReach)) {
         fixPos = true;
-    } else if (m_showMirrPlayer) {
+        return false;
+    }
+    if (m_showMirrPlayer) {
         cameraMove(motion, strip);
     } else if (strip.layer() >= m_cruPlayerLayerMapid) {
         cameraMove(motion, strip);
@@ -191,6 +201,7 @@ void game::continueDrag(Vec2 motion) {
         cameraMove(motion, strip);
         fixPos = fixPos || crowdsHeroine(strip, motion.x);
     }
+    return true;
 }
 
 bool game::wouldHitHeroine(const Node& strip, float dx) const {

@@ -6,6 +6,7 @@
 
 #include "engine/canvas.h"
 #include "engine/fields.h"
+#include "level/controller.h"
 
 namespace tamsel {
 namespace {
@@ -18,6 +19,8 @@ using engine::Rect;
 constexpr float kOverlap = 0.01f;  // Each sheet laps over its neighbours, so that rounding opens no crack.
 constexpr Vec2 kShadowShift{0.05f, 0.03f};
 constexpr float kShadowBlur = 0.2f;  // To either side of the outline.
+constexpr Vec2 kLiftedShift{0.16f, 0.1f};
+constexpr float kLiftedBlur = 0.3f;
 constexpr float kEdgeHeight = 0.44f;
 constexpr float kMotifCell = 1.28f;
 constexpr float kMotifShare = 0.45f;  // Of the cells.
@@ -59,17 +62,23 @@ void PaperShadow::fields(Fields& field) {
 }
 
 void PaperShadow::draw(Canvas& canvas) const {
+    // A strip in the finger's hold is lifted off the one behind it, so its shadow falls further and softer.
+    const bool lifted = game::m_instance && game::m_instance->holdsStrip(node().layer());
+    const float blur = lifted ? kLiftedBlur : kShadowBlur;
     const Rect paper = outline();
-    const Vec2 centre = (paper.min + paper.max) * 0.5f + kShadowShift;
-    const Vec2 inner = size * 0.5f - kShadowBlur, outer = size * 0.5f + kShadowBlur;
-    for (const float across : {-1.f, 1.f}) {
-        // The pictures fade upwards, and the corner to the right as well. The other pieces are their mirror images.
-        const Affine upright = shear() * Affine{{1.f, 0.f}, {0.f, across}, centre};
-        const Affine sideways = shear() * Affine{{0.f, 1.f}, {across, 0.f}, centre};
-        canvas.rect(side, {{-inner.x, inner.y}, {inner.x, outer.y}}, upright);
-        canvas.rect(side, {{-inner.y, inner.x}, {inner.y, outer.x}}, sideways);
-        canvas.rect(corner, {inner, outer}, upright);
-        canvas.rect(corner, {inner, outer}, upright * Affine{{-1.f, 0.f}, {0.f, 1.f}, {}});
+    const Vec2 centre = (paper.min + paper.max) * 0.5f + (lifted ? kLiftedShift : kShadowShift);
+    const Vec2 inner = size * 0.5f - blur, outer = size * 0.5f + blur;
+    const int layers = lifted ? 2 : 1;  // and deeper
+    for (int layer = 0; layer < layers; ++layer) {
+        for (const float across : {-1.f, 1.f}) {
+            // The pictures fade upwards, and the corner to the right as well. The others are their mirror images.
+            const Affine upright = shear() * Affine{{1.f, 0.f}, {0.f, across}, centre};
+            const Affine sideways = shear() * Affine{{0.f, 1.f}, {across, 0.f}, centre};
+            canvas.rect(side, {{-inner.x, inner.y}, {inner.x, outer.y}}, upright);
+            canvas.rect(side, {{-inner.y, inner.x}, {inner.y, outer.x}}, sideways);
+            canvas.rect(corner, {inner, outer}, upright);
+            canvas.rect(corner, {inner, outer}, upright * Affine{{-1.f, 0.f}, {0.f, 1.f}, {}});
+        }
     }
 }
 

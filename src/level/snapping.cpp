@@ -24,6 +24,7 @@ bool ratchets(const Node& strip) {
 }  // namespace
 
 void game::OnFingerUp(const engine::FingerUp& /*up*/) {
+    m_dragRefused = false;
     if (!m_dragMap || fixCruMpaPosAction) return;
     fixCruMpaPosAction = true;
     const float width = mapData::m_instance ? mapData::m_instance->snapWidth() : mapData::kNoSnap;

@@ -41,7 +41,9 @@ constexpr LevelTag kOpeningActors[] = {
 /// The doors that `Utils::m_openDoors` stands for.
 constexpr std::array<std::string_view, 2> kSideDoors{"door1", "door2"};
 
+/// The loop that is the sound of the place, if the level has one.
 std::string_view ambience() {
+    if (onMusicLevel()) return "background4";
     if (inSubScene(5, 1)) return "bilu";
     if (onLevel(10)) return "shuimian";
     return onLevel(12, 13) ? "wanfeng" : "";
@@ -51,11 +53,10 @@ void startSound() {
     audionlogic& audio = *audionlogic::m_instance;
     if (onMusicLevel()) {
         if (currentSubScene() == 0) audio.StopMusic();
-        audio.PlaySound_smallgame("background4");
-        return;
+    } else {
+        audio.PlaySceneMusic();
     }
-    audio.PlaySceneMusic();
-    if (!ambience().empty()) audio.PlaySound_smallgame(ambience());
+    game::playAmbience();
 }
 
 void restoreLampColours() {
@@ -117,6 +118,10 @@ void game::start() {
     loadEnd();
     Utils::m_instance->m_cinemaMoveMap_level1_2 = false;
     if (onLevel(6)) m_cameraUiBack->setActive(false);
+}
+
+void game::playAmbience() {
+    if (!ambience().empty()) audionlogic::m_instance->PlaySound_smallgame(ambience());
 }
 
 void game::abandonLevel(std::string_view reason) {

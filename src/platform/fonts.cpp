@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-enum FaceIndex : std::size_t { regularFace, boldFace, chineseFace };
+enum FaceIndex : std::size_t { regularFace, boldFace, chineseFace, chineseBoldFace };
 
 /// Advances are measured once, at a size where rounding to pixels no longer shows.
 constexpr int kMeasuringSize = 400;
@@ -18,9 +18,11 @@ constexpr int kMeasuringSize = 400;
 
 class Fonts::Face {
 public:
-    explicit Face(const char* file) : m_font(TTF_OpenFont(file, m_size)) {
+    /// `embolden`: the face has one weight, and headings want a heavier one.
+    explicit Face(const char* file, bool embolden = false) : m_font(TTF_OpenFont(file, m_size)) {
         if (!m_font) throw sdlError("cannot open a font");
         TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
+        if (embolden) TTF_SetFontStyle(m_font.get(), TTF_STYLE_BOLD);
     }
 
     bool has(char32_t character) const { return TTF_GlyphIsProvided32(m_font.get(), character) != 0; }
@@ -38,6 +40,7 @@ private:
 Fonts::Fonts() {
     if (TTF_Init() != 0) throw sdlError("cannot start the font library");
     for (const char* file : {TAMSEL_FONT_REGULAR, TAMSEL_FONT_BOLD, TAMSEL_FONT_CHINESE}) m_faces.emplace_back(file);
+    m_faces.emplace_back(TAMSEL_FONT_CHINESE, true);
 }
 
 Fonts::~Fonts() {
@@ -47,7 +50,7 @@ Fonts::~Fonts() {
 
 Fonts::Face& Fonts::faceFor(char32_t character, bool bold) {
     Face& western = m_faces[bold ? boldFace : regularFace];
-    return western.has(character) ? western : m_faces[chineseFace];
+    return western.has(character) ? western : m_faces[bold ? chineseBoldFace : chineseFace];
 }
 
 bool Fonts::hasGlyph(char32_t character) { return faceFor(character, false).has(character); }

@@ -10,7 +10,7 @@ struct SDL_Surface;
 
 namespace platform {
 
-/// The game's type: a Latin and Cyrillic face in two weights, and a Chinese one for all else.
+/// The game's type: a Latin and Cyrillic face in two weights, and a Chinese one for all else, made heavier for bold.
 class Fonts final : public engine::FontMetrics {
 public:
     struct Glyph {

@@ -28,7 +28,12 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-Vec2 firstWindowSize() {
+Vec2 firstWindowSize(Window::Mode mode) {
+    if (mode == Window::Mode::offscreen) return engine::kScreenPixels;
+    // Without a window manager nobody resizes a window made full screen, so it starts at the display's size.
+    SDL_DisplayMode display{};
+    if (mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0)
+        return Vec2(display.w, display.h);
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return engine::kScreenPixels / 1.5f;
     return letterbox(Vec2(desktop.w, desktop.h) * kShareOfDesktop).size();
@@ -39,11 +44,11 @@ SDL_Window* openWindow(Window::Mode mode) {
     if (mode != Window::Mode::offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         throw engine::Error("there is no display to open a window on");
-    const glm::ivec2 size(mode == Window::Mode::offscreen ? engine::kScreenPixels : firstWindowSize());
+    const glm::ivec2 size(firstWindowSize(mode));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == Window::Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window =
-        SDL_CreateWindow("Tamsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    const int position = mode == Window::Mode::fullscreen ? 0 : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow("Tamsel", position, position, size.x, size.y, flags);
     if (!window) throw sdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, 320, 180);
     return window;

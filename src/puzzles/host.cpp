@@ -89,6 +89,7 @@ void game::exitSmallGame() {
     showDoorAction_levelMap21(false);
     audionlogic::m_instance->StopSound_smallgame();
     audionlogic::m_instance->reSetMusic();
+    playAmbience();
 }
 
 void game::showDoorAction_levelMap21(bool show) {

@@ -55,7 +55,8 @@ void putOnCell(moveRect& tile, int cell) {
 
 }  // namespace
 
-void moveRect::initData(int id, int posId, int worldid) {
+void moveRect::initData(float mapW, int id, int posId, int worldid) {
+    m_mapBjW = mapW;
     m_id = id;
     m_worldId = worldid;
     putOnCell(*this, posId);
@@ -77,7 +78,7 @@ void JigsawBoards::addBoard(Node& holder, const JigsawLayout& layout, const Boar
         Node& tile = placeJigsawTile(holder, layout, layout.start[cell], {grid.offset(cell), kTileDepth}, grid.pitch);
         tile.setTag(fmt::format("{}{}", data::tag_pintu, boardCount()));
         board.tiles.push_back(tile.get<moveRect>());
-        board.tiles.back()->initData(layout.start[cell], cell, boardCount());
+        board.tiles.back()->initData(grid.extent().x, layout.start[cell], cell, boardCount());
     }
     m_boards.push_back(std::move(board));
 }
@@ -94,6 +95,8 @@ void JigsawBoards::OnSwipe(const engine::Swipe& swipe) {
     if (!tile) return;
 
     m_dragPintuSmallGameMap = true;
+    game::m_instance->m_dragPintuCurMapId = tile->m_posId;
+    game::m_instance->m_curDragMiniWorldId = tile->m_worldId;
     Board& board = m_boards.at(tile->m_worldId);
     shift(board, lineThrough(board.grid, tile->m_posId, swipe.direction), unitStep(swipe.direction) * board.grid.pitch);
     resetArrarListId(ttime + kSettleSeconds);

@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "puzzles/board_grid.h"
+#include "shell/enums.h"
 #include "shell/vocabulary.h"
 
 namespace tamsel {
@@ -22,8 +23,19 @@ public:
     int m_id = 0;       ///< Its picture or colour.
     int m_posId = 0;    ///< The cell that it stands on.
     int m_worldId = 0;  ///< Its board.
+    // A tile's record also has room for a drag of its own, which the jigsaws leave unused.
+    bool m_reSet = false;
+    bool m_enable = true;
+    WalkDir m_moveDir = WalkDir::none;
+    Vec2 m_curPos{};
 
-    void initData(int id, int posId, int worldid);
+    /// `mapW`: the board's width in world units.
+    void initData(float mapW, int id, int posId, int worldid);
+    void setEnable(bool enable) { m_enable = enable; }
+    float boardWidth() const { return m_mapBjW; }
+
+private:
+    float m_mapBjW = 0.f;
 };
 
 /// One jigsaw, or two side by side. A swipe shifts a row or a column by one cell, and its last tile comes round.

@@ -7,9 +7,11 @@
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
+#include "level/controller.h"
 #include "puzzles/jigsaw.h"
 #include "puzzles/overlay.h"
 #include "puzzles/pieces.h"
+#include "shell/utils.h"
 
 namespace tamsel {
 namespace {
@@ -48,6 +50,16 @@ std::vector<JigsawLayout> layoutsOf(int gameid) {
 
 BoardGrid gridOf(const JigsawLayout& layout) {
     return {layout.w, layout.h, std::min(kLargestCell, kWidestBoard / static_cast<float>(layout.w))};
+}
+
+/// Keeps the board's size where the rest of the game looks for it.
+void recordGeometry(const BoardGrid& grid) {
+    Utils& state = *Utils::m_instance;
+    state.m_smallMapW = grid.w;
+    state.m_smallMapH = grid.h;
+    state.m_smallGameMapScreenW = grid.extent().x;
+    state.m_smallGameMapScreenH = grid.extent().y;
+    state.m_singleRectW = grid.pitch;
 }
 
 /// A miniature of the solved board, `x` from the board's centre.
@@ -104,6 +116,8 @@ void smallGame::loadJigsaw(int gameid) {
 
 void smallGame::loadPinTuMode(JigsawBoards& boards, const JigsawLayout& layout) {
     const BoardGrid grid = gridOf(layout);
+    recordGeometry(grid);
+    game::m_instance->m_dragDoublePintuGameMap = false;
     placeMasks(node().at("Masks"), grid.extent());
     placeBackdrop(*m_layerData, grid.extent() + 2.f * kBackdropRim);
     boards.addBoard(*m_layerData, layout, grid);
@@ -113,6 +127,8 @@ void smallGame::loadPinTuMode(JigsawBoards& boards, const JigsawLayout& layout) 
 
 void smallGame::loadPinTuMode_Double(JigsawBoards& boards, const JigsawLayout& layout, int worldid) {
     const BoardGrid grid = gridOf(layout);
+    recordGeometry(grid);
+    game::m_instance->m_dragDoublePintuGameMap = true;
     const float side = worldid == 0 ? -1.f : 1.f;
     Node& frame = node().at(fmt::format("pintu{}", worldid));
     frame.setActive(true);

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/tween.h"
 #include "level/controller.h"
+#include "level/map_data.h"
 #include "puzzles/labels.h"
 #include "puzzles/overlay.h"
 #include "puzzles/pieces.h"
@@ -130,6 +131,7 @@ void RingBoard::resetRotateData(int id, int angledata) {
 void RingBoard::examine(int id) {
     if (id != m_rotareMiniMap) return;
     dragDelay = true;
+    if (ringsCarryNumbers()) storeReadOut();
     const bool solved = wantsSums() ? markSums() : wantsSquares() ? markSquares() : ringsCarryNumbers() || allUpright();
     if (!solved) return;
     m_rotareMiniMap = kNone;
@@ -147,6 +149,19 @@ RingBoard::Slots RingBoard::slotsOf(int id) const {
     Slots slots;
     for (int place = 0; place < kSlots; ++place) slots[place] = turned.at(std::to_string((steps + place) % kSlots));
     return slots;
+}
+
+void RingBoard::storeReadOut() const {
+    mapData& map = *mapData::m_instance;
+    const std::array readOuts{&map.m_musicData_1, &map.m_musicData_2, &map.m_musicData_3, &map.m_musicData_4};
+    if (map.m_musicData_1.empty())
+        for (std::vector<int>* readOut : readOuts) readOut->assign(kSlots, 0);
+    for (int id = 0; id < std::ssize(readOuts); ++id) {
+        const Slots slots = slotsOf(id);
+        std::vector<int>& readOut = *readOuts[static_cast<std::size_t>(id)];
+        readOut.resize(kSlots);
+        for (int place = 0; place < kSlots; ++place) readOut[static_cast<std::size_t>(place)] = numberIn(slots[place]);
+    }
 }
 
 bool RingBoard::markSquares() const {

@@ -32,6 +32,8 @@ private:
     void resetRotateData(int id, int angledata);
     void examine(int id);
     bool allUpright() const;
+    /// Keeps what each numbered ring shows at each slot in the level's configuration, ring "0" in the first list.
+    void storeReadOut() const;
     bool markSquares() const;
     bool markSums() const;
 

@@ -55,6 +55,8 @@ private:
     void chooseLanguage(Node& button);
     void refreshLanguages();
     void closeLanguages(Node& button);
+    /// The page's texts and the caption of the language button.
+    void refreshPageLanguage();
     bool levelsCrossed() const;
     Node& giftLayer(std::string_view name);
     void openGifts();

@@ -156,6 +156,7 @@ void level::chooseLanguage(Node& button) {
     if (!languageConstant::isLanguage(language)) return;
     utils().m_curLanguageId = language;
     refreshLanguages();
+    refreshPageLanguage();  // The menu behind the chooser changes at once, and not only when it closes.
     utils().saveData();
 }
 
@@ -170,6 +171,10 @@ void level::refreshLanguages() {
 
 void level::closeLanguages(Node& button) {
     closeLayerOf(button);
+    refreshPageLanguage();
+}
+
+void level::refreshPageLanguage() {
     const std::vector<Ref<Label>> captions = engine::componentsByTag<Label>(data::tag_note);
     if (!captions.empty()) captions.front()->text = wordForLanguage();
     showPageTexts();

@@ -51,8 +51,10 @@ public:
     std::array<bool, 2> m_openDoors{};                    ///< The colour-light doors.
     std::array<int, 5> m_colorId{};                       ///< The lamps' colours.
 
-    // The small map's board, in cells.
+    // The small map's or the open jigsaw's board, in cells; the jigsaw's in world units too.
     int m_smallMapW = 0, m_smallMapH = 0;
+    float m_smallGameMapScreenW = 0.f, m_smallGameMapScreenH = 0.f;
+    float m_singleRectW = 0.f;  ///< A jigsaw's cell.
     int m_smallGameSortCount = 0;
 
     /// The size of the visible world. The screen is letterboxed, so it is the same in every window.

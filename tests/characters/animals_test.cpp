@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "characters/chick.h"
 #include "characters/duck.h"
 #include "characters/granny.h"
@@ -51,6 +55,28 @@ TEST(Duck, SwimsAfterHer) {
     EXPECT_EQ(theDuck().skeletonAnimation->animationName(), "youyong");
 }
 
+TEST(Duck, FloatsHighOnTheMillpondAndLowInsideTheMill) {
+    struct Pond {
+        int level, subScene;
+        float aboveTheTop;
+    };
+    for (const auto [level, subScene, aboveTheTop] : {Pond{1, 1, -0.15f}, Pond{11, 0, 0.7f}, Pond{11, 1, -0.1f}}) {
+        SCOPED_TRACE(fmt::format("level {}/{}", level, subScene));
+        Yard yard({.lower = "########.......",
+                   .level = level,
+                   .subScene = subScene,
+                   .extra = duckAt(4.64f, -3.f) + R"(, { "layer": 9, "children": [{ "children": [
+                       { "tag": "water", "at": [4.64, -3.5, 1], "BoxCollider": { "size": [8, 1.4] } }] }] })"});
+        yard.wait(1.f);
+        float highest = -10.f;
+        for (int tick = 0; tick < 30; ++tick) {
+            yard.tick();
+            highest = std::max(highest, theDuck().node().y());
+        }
+        EXPECT_NEAR(highest, -2.8f + aboveTheTop - 0.066f, 0.001f);
+    }
+}
+
 TEST(Duck, AfloatIsShovedAlongByADraggedBank) {
     Yard yard({.upper = "......#........", .extra = duckAt(0.5f, 1.f) + R"(, { "children": [
                    { "tag": "water", "at": [0, 0, 3], "BoxCollider": { "size": [19.2, 1.4] } }] })"});
@@ -92,6 +118,20 @@ TEST(Turkey, PecksTheDuckUntilSheChasesItOff) {
     yard.walkHeroineTo(0.8f);
     EXPECT_TRUE(theDuck().m_canMove);
     EXPECT_GT(bully.node().x(), 1.8f);
+}
+
+TEST(Turkey, OnLevelNineLeavesADuckThatAStripInFrontHides) {
+    const std::string cover =
+        R"({ "at": [0, )" + std::to_string(kLower + 0.5f) + R"(], "BoxCollider": { "size": [1, 0.5] }, "layer": 0 })";
+    for (const int level : {8, 9}) {
+        Yard yard({.cast = {{"character/turkey", {3.f, kLower}}},
+                   .heroineX = -5.f,
+                   .level = level,
+                   .extra = duckAt(0.f, kLower) + "," + cover});
+        yard.wait(6.f);
+        EXPECT_EQ(theDuck().m_isGrounded, level != 9) << level;
+        EXPECT_EQ(theDuck().m_canMove, level == 9) << "pecked on level " << level;
+    }
 }
 
 TEST(Turkey, StaysCagedUntilFreedAndDashesPastHerWhenCornered) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "characters/fleeing_creature.h"
 #include "characters/follower.h"
 #include "characters/mouse.h"
@@ -227,6 +229,31 @@ TEST(StealthPatroller, WaitsAndFoldsRoundAtBothEndsWhateverItsWidthInABook) {
             ASSERT_TRUE(yard.until([&] { return hunter.m_state == EnemyState::walk; }, 1.f));
             EXPECT_EQ(hunter.node().localScale().x, side * width);
         }
+    }
+}
+
+TEST(StealthPatroller, ANarrowOneInABookMayUnfoldPastItsWidthAndOneGoingNowhereGrows) {
+    struct Case {
+        float width;
+        const char* walkDir;
+        const char* mode;
+        float grownFrom, grownTo;  // the x scale at the end of the first turn
+    };
+    // Growing ends on the first step past the width, which the bound of 1 lets through.
+    for (const Case& turn : {Case{0.8f, "right", "flipBook", 0.81f, 0.8f + 4.f * data::m_deltaTime},
+                             Case{1.f, "up", "qianxing", 1.f, 1.f}, Case{1.f, "none", "qianxing", 1.f, 1.f}}) {
+        Yard yard({.cast = {{"character/hunter",
+                             {0.f, kUpper},
+                             fmt::format(R"("scale": [{}, 1], "qianxingEnemy": {{ "m_walkDir": "{}" }})", -turn.width,
+                                         turn.walkDir)}},
+                   .upper = kIsland,
+                   .mode = turn.mode});
+        qianxingEnemy& hunter = Yard::the<qianxingEnemy>();
+        ASSERT_TRUE(yard.until([&] { return hunter.m_state == EnemyState::rotate; })) << turn.walkDir;
+        ASSERT_TRUE(yard.until([&] { return hunter.m_state == EnemyState::walk; }, 1.f)) << turn.walkDir;
+        EXPECT_GE(hunter.node().localScale().x, turn.grownFrom) << turn.walkDir;
+        EXPECT_LE(hunter.node().localScale().x, turn.grownTo + 1e-4f) << turn.walkDir;
+        EXPECT_EQ(hunter.m_walkDir, WalkDir::left) << turn.walkDir;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/runtime.h"
 #include "shell/audio.h"
+#include "shell/texts.h"
 #include "theatre.h"
 
 namespace tamsel {
@@ -276,6 +277,18 @@ TEST(Bubbles, ANoticeAdvancesOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Theatre::frame(), 1);
     theatre.wait(2.f);
     EXPECT_EQ(Theatre::frame(), 2);
+}
+
+TEST(Bubbles, ThePhraseBandWidensOnlyForALongerPhrase) {
+    for (const auto& [language, widens] : {std::pair{languageConstant::en, false}, {languageConstant::de, true}}) {
+        Theatre theatre;
+        Utils::m_instance->m_curLanguageId = language;
+        theatre.begin("narrate 0\n\nend");
+        theatre.wait(0.5f);
+        const float width = Theatre::overlay("narration/back").localScale().x;
+        EXPECT_EQ(width > 0.8f, widens) << width;
+        EXPECT_LE(width, 3.3f);
+    }
 }
 
 TEST(Bubbles, ANarrationInheritsItsWidthAndAnEarlierTimer) {

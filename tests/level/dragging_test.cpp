@@ -1,5 +1,7 @@
 #include "cutscenes/cutscene.h"
 #include "level/meadow.h"
+#include "level/paper.h"
+#include "level/strips.h"
 
 namespace tamsel {
 namespace {
@@ -52,6 +54,32 @@ TEST(Dragging, RefusesTheFirstStripLockedStripsAndLeadersOfHerOwn) {
     stage.drag({-8.f, -1.5f}, 1.f);
     stage.drag({-2.f, -1.5f}, 1.f);
     EXPECT_EQ(Vec3(stripX(1), stripX(2), stripX(3)), Vec3(0.f));
+}
+
+TEST(Dragging, AHeldStripIsLiftedAndAPressOnWhatCannotSlideSaysNoOnce) {
+    Stage stage;
+    enter(stage, {.world = R"({ "name": "map2", "row": "4444..........." })"});
+    const auto shadowsLifted = [](int strip) {
+        const Ref<PaperShadow> shadow = findStrip(strip)->getInChildren<PaperShadow>();
+        return controller().holdsStrip(shadow->node().layer());
+    };
+    stage.touch({-7.f, -1.5f});
+    stage.touch({-6.5f, -1.5f});
+    EXPECT_TRUE(shadowsLifted(2));
+    stage.lift();
+    stage.wait(1.f);
+    EXPECT_FALSE(shadowsLifted(2));
+    EXPECT_EQ(stage.timesPlayed("sceneSoundEff/refusal"), 0);
+
+    // The front strip never slides, however long the finger tries.
+    for (const float x : {4.f, 4.5f, 5.f, 5.5f}) stage.touch({x, -4.f});
+    EXPECT_TRUE(engine::findByName("refusal"));
+    stage.lift();
+    EXPECT_EQ(stage.timesPlayed("sceneSoundEff/refusal"), 1);
+    stage.wait(1.f);
+    EXPECT_FALSE(engine::findByName("refusal"));
+    stage.drag({4.f, -4.f}, 1.f);
+    EXPECT_EQ(stage.timesPlayed("sceneSoundEff/refusal"), 2);
 }
 
 TEST(Dragging, HerOwnStripPuzzlesHer) {

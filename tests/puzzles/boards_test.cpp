@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input.h"
 #include "engine/label.h"
 #include "hall.h"
+#include "level/map_data.h"
 #include "mechanisms/switch.h"
 #include "puzzles/escape.h"
 #include "puzzles/jigsaw.h"
+#include "puzzles/labels.h"
 #include "puzzles/rings.h"
+#include "shell/audio.h"
 #include "shell/utils.h"
 
 namespace tamsel {
@@ -189,6 +193,28 @@ TEST(Overlay, ClosingStartsTheLevelsCutScene) {
     }
 }
 
+TEST(Overlay, TheSoundOfThePlaceComesBackWithTheLevel) {
+    struct Case {
+        int level, board;
+        Moves moves;  // None: closed by hand.
+        const char* ambience;
+    };
+    for (const Case& row : {Case{10, 10, kHarbour, "music/shuimian"}, Case{13, 1, {}, "music/wanfeng"},
+                            Case{13, 3, {}, "music/wanfeng"}, Case{18, 2, {}, "music/background4"}}) {
+        SCOPED_TRACE(row.board);
+        Hall hall({.level = row.level});
+        const Ref<SoundSource> loop = audionlogic::m_instance->m_audio_smallgame;
+        ASSERT_TRUE(loop->isPlaying());
+        hall.open(row.board);
+        make(hall, row.moves);
+        if (row.moves.empty()) hall.tapPiece("event_back");
+        hall.play("until free within 5");
+        EXPECT_FALSE(hall.isOpen());
+        EXPECT_TRUE(loop->isPlaying());
+        EXPECT_EQ(loop->clip->path, row.ambience);
+    }
+}
+
 TEST(LightsOut, TheKeyLeavesTheBoardOpenAndTheLevelOutOfReach) {
     Hall hall(
         {.level = 21, .world = R"({ "tag": "slidingdoor7", "children": [{ "name": "tip0" }, { "name": "tip1" }] })"});
@@ -220,6 +246,28 @@ TEST(CountPuzzle, ShowsItsTargetsAndWantsTheColumnsToo) {
     make(hall, taps({0, 1, 3, 4, 6}));
     hall.wait(2.f);
     EXPECT_TRUE(hall.isOpen());
+}
+
+TEST(Jigsaw, KeepsItsBoardsSizeAndTheLastShiftedTileWhereTheLevelReadsThem) {
+    struct Case {
+        int board;
+        const char* holder;
+        bool twoBoards;
+        float width;
+    };
+    for (const Case& row : {Case{8, "data", false, 4.f}, Case{12, "pintu1/data", true, 6.f}}) {
+        Hall hall;
+        hall.open(row.board);
+        const Utils& state = *Utils::m_instance;
+        EXPECT_EQ(hall.level().m_dragDoublePintuGameMap, row.twoBoards);
+        EXPECT_FLOAT_EQ(state.m_smallGameMapScreenW, row.width) << row.board;
+        EXPECT_FLOAT_EQ(state.m_singleRectW * static_cast<float>(state.m_smallMapW), row.width) << row.board;
+        const moveRect& tile = *hall.piece(fmt::format("{}/1", row.holder)).get<moveRect>();
+        EXPECT_FLOAT_EQ(tile.boardWidth(), row.width);
+        swipe(1, "up", row.holder)(hall);
+        EXPECT_EQ(hall.level().m_dragPintuCurMapId, 1);
+        EXPECT_EQ(hall.level().m_curDragMiniWorldId, row.twoBoards ? 1 : 0);
+    }
 }
 
 TEST(Jigsaw, ClosingInTheMiddleOfAShiftNeitherWinsNorLocks) {
@@ -283,6 +331,31 @@ TEST(Rings, APushTurnsOneTheWayAWheelWouldRoll) {
         rings.get<RingBoard>()->rotateMap(0, {10.f, 0.f}, {960.f, screenY});
         EXPECT_NEAR(rings.at("0").angle(), angle, 1e-3f);
     }
+}
+
+TEST(Rings, TheNumberedOnesLeaveWhatTheyReadInTheLevel) {
+    Hall hall({.level = 29});
+    hall.open(17);
+    make(hall, kSums);
+    ASSERT_TRUE(hall.level().m_smallGameWin);
+    const mapData& map = *mapData::m_instance;
+    const std::array readOuts{map.m_musicData_1, map.m_musicData_2, map.m_musicData_3, map.m_musicData_4};
+    const Node& rings = hall.piece("data/rotare");
+    for (int id = 0; id < 4; ++id) {
+        std::vector<int> numbers, read = readOuts[id];
+        for (const Ref<noteid>& slot : rings.at(std::to_string(id)).getAllInChildren<noteid>())
+            numbers.push_back(slot->m_playNoteId);
+        std::erase(read, 0);  // the empty slots of the sums are put away
+        std::erase(numbers, 0);
+        std::ranges::sort(numbers);
+        std::ranges::sort(read);
+        EXPECT_EQ(read, numbers) << "ring " << id;
+    }
+    for (std::size_t place = 0; place < 8; ++place)
+        for (const std::vector<int>& sums : {readOuts[0], readOuts[1]})
+            if (sums[place] != 0) {
+                EXPECT_EQ(readOuts[2][place] + readOuts[3][place], sums[place]) << place;
+            }
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ TEST(Menu, ALanguageChangeShowsAtOnceAndSurvivesARestart) {
     stage.play(R"(tap "btn_option"
         tap "btn_language"
         tap "lan2"
-        expect saved m_curLanguageId 2
-        tap "btn_setlanguage_exit"
+        expect saved m_curLanguageId 2)");
+    EXPECT_NE(textOf(named("chapterTip")), englishTip) << "the line under the chooser changes with it";
+    stage.play(R"(tap "btn_setlanguage_exit"
         expect text "Sprache"
         expect text "Optionen")");
-    EXPECT_NE(textOf(named("chapterTip")), englishTip);
     stage.play(R"(start app
         until scene level
         until text "Der Garten" within 1

@@ -59,13 +59,15 @@ TEST(ContentCheck, ReportsEveryFaultyFile) {
     stage.define("x/e.json", R"({"Label": {}, "LocalizedLabel": {"row": "unwritten"}})");
     stage.define("x/f.json", R"({"name": "f", "Label": {"box": [0.5, 0.2]}, "LocalizedLabel": {"row": "options"}})");
     stage.define("x/g.json", R"({"LocalizedLabel": {"row": "options"}})");
+    stage.define("ctext/bjmusic.json", R"([{"map0": 1, "map1": -1}, {"map0": 99}])");
     EXPECT_THAT(
         checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
         testing::IsSupersetOf(
             {HasSubstr("x/a.json: unknown component"), HasSubstr("x/b.sheet.json: 1: there is no picture"),
              HasSubstr("x/c.rig.json: clips: idle: keys: tail.angle: there is no bone"),
              HasSubstr("x/e.json: ctext/cinema has no row"), HasSubstr("x/f.json: f: \"Настройки\" does not fit"),
-             HasSubstr("x/g.json: "), HasSubstr("x/d.json: Label: text: no font has U+1F986")}));
+             HasSubstr("x/g.json: "), HasSubstr("x/d.json: Label: text: no font has U+1F986"),
+             HasSubstr("ctext/bjmusic.json: 1: map0: there is no tune music/99")}));
 }
 
 TEST(Arguments, AnUnknownOrIncompleteOptionIsRefused) {

@@ -48,7 +48,20 @@ void everyCharacterHasAGlyph(Inspection& inspection) {
     });
 }
 
-constexpr std::array kRules{everythingLoads, mediaFilesExist, everyCharacterHasAGlyph, textsFitTheirLabels};
+/// A level whose row names a tune that was never written plays nothing, and says nothing of it.
+void everyLevelsTuneExists(Inspection& inspection) {
+    const engine::Json* table = inspection.assets.document("ctext/bjmusic.json");
+    if (!table) return;
+    for (std::size_t level = 0; level < table->size(); ++level)
+        for (const auto& [key, tune] : table->at(level).items())
+            if (tune.is_number_integer() && tune.get<int>() != -1 &&
+                !inspection.assets.sound(fmt::format("music/{}", tune.get<int>())))
+                inspection.problems.push_back(
+                    fmt::format("ctext/bjmusic.json: {}: {}: there is no tune music/{}", level, key, tune.get<int>()));
+}
+
+constexpr std::array kRules{everythingLoads, mediaFilesExist, everyCharacterHasAGlyph, textsFitTheirLabels,
+                            everyLevelsTuneExists};
 
 }  // namespace
 

@@ -32,10 +32,12 @@ Simulation::Simulation(Options options)
       m_log([this](engine::Severity severity, std::string_view message) {
           if (severity != engine::Severity::info) complaints.push_back({severity, std::string(message)});
       }) {
+    engine::useFontMetrics(&fonts());  // So that a box sized to its words is the same in a shot as on screen.
     relaunch();
 }
 
 Simulation::~Simulation() {
+    engine::useFontMetrics(nullptr);
     m_launch.reset();
     std::error_code ignored;
     if (!m_options.dataFolder) std::filesystem::remove_all(m_dataFolder, ignored);

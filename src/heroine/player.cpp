@@ -67,7 +67,10 @@ void player::enterState() {
         case PlayState::climbup: enterClimbUp(); break;
         case PlayState::fall: playAnimation(data::action_fall); break;
         case PlayState::walkAction: enterEdgeWalk(); break;
-        case PlayState::win: playAnimation(data::action_inDoor); break;
+        case PlayState::win:
+            playAnimation(data::action_inDoor);
+            game::m_instance->celebrateWin(node().position());
+            break;
         case PlayState::yun: enterKnockBack(); break;
         case PlayState::jump: enterJump(m_nextJumpMapOffsetH); break;
         case PlayState::jumpDown: enterJump(0.f); break;

@@ -14,6 +14,7 @@
 #include "level/row.h"
 #include "level/scaling.h"
 #include "level/sliding_door.h"
+#include "level/star_burst.h"
 #include "level/strip_tile.h"
 
 namespace tamsel {
@@ -22,6 +23,7 @@ void registerLevelComponents() {
     engine::registerComponent<game>("game");
     engine::registerComponent<mapData>("mapData");
     engine::registerComponent<RefusalMark>("RefusalMark");
+    engine::registerComponent<StarBurst>("StarBurst");
     engine::registerComponent<dragLinkMaps>("dragLinkMaps");
     engine::registerComponent<mapFlip>("mapFlip");
     engine::registerComponent<mapMove>("mapMove");

@@ -117,6 +117,12 @@ void game::stopGameMusicEff() {
     stopSceneSounds();
 }
 
+void game::celebrateWin(Vec2 heroineFeet) {
+    constexpr float kAboveFeet = 1.f;
+    addeff("win_burst", heroineFeet + Vec2(0.f, kAboveFeet));
+    audionlogic::m_instance->PlaySceneSound("curtain_call");
+}
+
 void game::addeff(std::string_view effname, Vec2 pos) {
     const Template effect = Utils::m_instance->load("eff/" + std::string(effname));
     engine::instantiate(effect, {pos, layer_eff->z()}, layer_eff).setName(effname);

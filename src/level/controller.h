@@ -103,6 +103,8 @@ public:
     void showColorBack(bool show, Callback callback, float delaytime, float playtime = kFadeSeconds);
     void stopSceneSounds();
     void stopGameMusicEff();
+    /// A burst of stars and a flourish as she goes through the door that wins the level.
+    void celebrateWin(Vec2 heroineFeet);
     void addeff(std::string_view effname, Vec2 pos);
     void showCameraAction(const Node& moveTarget);
     void showShake(float offsettime);

@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <span>
+#include <thread>
 
 #include "engine/label.h"
 #include "engine/log.h"
@@ -17,6 +20,8 @@ using engine::Vec2;
 
 constexpr float kSoftMagnification = 1.2f;  ///< Beyond it a picture looks blurred.
 constexpr std::size_t kMostGlyphs = 2000;
+// Pictures decoded at once, before they are uploaded: more of them would hold much more memory than they gain time.
+constexpr std::size_t kDecodedTogether = 4;
 
 Uint8* rowOf(const SDL_Surface& pixels, int y) {
     return static_cast<Uint8*>(pixels.pixels) + std::ptrdiff_t{y} * pixels.pitch;
@@ -75,8 +80,69 @@ Painter::Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts)
 
 void Painter::preload(const engine::DrawList& list) {
     std::erase_if(m_pyramids, [](const auto& entry) { return entry.second.picture.expired(); });
-    for (const auto& item : list.items)
-        if (const auto* quad = std::get_if<engine::Quad>(&item); quad && quad->picture) textureOf(*quad);
+    std::vector<Decoding> missing;
+    for (const auto& item : list.items) {
+        const auto* quad = std::get_if<engine::Quad>(&item);
+        if (!quad || !quad->picture) continue;
+        const Pyramid& pyramid = m_pyramids[quad->picture.get()];
+        const std::size_t level = levelFor(*quad, m_scale, pyramid.levels.size());
+        const auto alreadyThere = [&](const Decoding& other) {
+            return other.quad->picture == quad->picture && other.level == level;
+        };
+        if (!pyramid.levels[level] && !pyramid.unreadable && std::ranges::none_of(missing, alreadyThere))
+            missing.push_back({quad, level, {}, {}});
+    }
+    // A few at a time, so that a scene's pictures do not all wait in memory for their upload at once.
+    for (std::size_t first = 0, end = 0; first < missing.size(); first = end) {
+        end = std::min(first + kDecodedTogether, missing.size());
+        const std::span batch(missing.begin() + static_cast<std::ptrdiff_t>(first),
+                              missing.begin() + static_cast<std::ptrdiff_t>(end));
+        decodeTogether(batch);
+        for (Decoding& decoding : batch) store(decoding);
+        for (Decoding& decoding : batch) decoding.pixels.reset();
+    }
+}
+
+void Painter::decodeTogether(std::span<Decoding> decodings) const {
+    // A new scene brings dozens of pictures at once, and decoding them is most of its wait.
+    const std::size_t workers =
+        std::min<std::size_t>(decodings.size(), std::max(1U, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t index = next++; index < decodings.size(); index = next++) decodeOne(decodings[index]);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t worker = 1; worker < workers; ++worker) helpers.emplace_back(work);
+    work();
+}
+
+void Painter::decodeOne(Decoding& decoding) const {
+    const engine::Picture& picture = *decoding.quad->picture;
+    decoding.pixels = m_images.decode(picture, decoding.level == 0 ? Images::Detail::twice : Images::Detail::own);
+    if (!decoding.pixels) {
+        decoding.error = SDL_GetError();
+        return;
+    }
+    if (m_premultiplied) premultiply(*decoding.pixels);
+    try {
+        for (std::size_t halving = 1; halving < decoding.level; ++halving) decoding.pixels = halved(*decoding.pixels);
+    } catch (const std::exception& error) {  // No thread but the first may throw.
+        decoding.pixels.reset();
+        decoding.error = error.what();
+    }
+}
+
+SDL_Texture* Painter::store(Decoding& decoding) {
+    Pyramid& pyramid = m_pyramids[decoding.quad->picture.get()];
+    pyramid.picture = decoding.quad->picture;
+    pyramid.unreadable = !decoding.pixels;
+    if (!decoding.pixels) {
+        engine::logError(fmt::format("cannot read the picture {}: {}", decoding.quad->picture->path, decoding.error));
+        return nullptr;
+    }
+    Texture& texture = pyramid.levels[decoding.level];
+    texture = upload(*decoding.pixels);
+    return texture.get();
 }
 
 void Painter::paint(const engine::DrawList& list, const SDL_Rect& area) {
@@ -129,22 +195,12 @@ void Painter::fill(SDL_Texture* texture, const std::array<Vec2, 4>& corners, con
 }
 
 SDL_Texture* Painter::textureOf(const engine::Quad& quad) {
-    Pyramid& pyramid = m_pyramids[quad.picture.get()];
+    const Pyramid& pyramid = m_pyramids[quad.picture.get()];
     const std::size_t level = levelFor(quad, m_scale, pyramid.levels.size());
-    Texture& texture = pyramid.levels[level];
-    if (texture || pyramid.unreadable) return texture.get();
-
-    pyramid.picture = quad.picture;
-    Images::Pixels pixels = m_images.decode(*quad.picture, level == 0 ? Images::Detail::twice : Images::Detail::own);
-    pyramid.unreadable = !pixels;
-    if (!pixels) {
-        engine::logError(fmt::format("cannot read the picture {}: {}", quad.picture->path, SDL_GetError()));
-        return nullptr;
-    }
-    if (m_premultiplied) premultiply(*pixels);
-    for (std::size_t halving = 1; halving < level; ++halving) pixels = halved(*pixels);
-    texture = upload(*pixels);
-    return texture.get();
+    if (pyramid.levels[level] || pyramid.unreadable) return pyramid.levels[level].get();
+    Decoding decoding{&quad, level, {}, {}};
+    decodeOne(decoding);
+    return store(decoding);
 }
 
 const Painter::Glyph& Painter::glyphOf(char32_t character, bool bold, int pixels) {

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <map>
+#include <span>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "platform/fonts.h"
@@ -14,6 +17,14 @@ namespace platform {
 /// Paints draw lists with SDL's renderer, and keeps the textures they need.
 class Painter {
 public:
+    /// One level of a picture, read and made ready for upload away from the renderer.
+    struct Decoding {
+        const engine::Quad* quad;
+        std::size_t level;
+        Images::Pixels pixels;
+        std::string error;
+    };
+
     Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts);
 
     /// Paints the design screen into `area` of the output, and black around it.
@@ -39,7 +50,12 @@ private:
     void fill(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners,
               const std::array<engine::Color, 4>& colors);
     /// Null when the picture cannot be read.
+
     SDL_Texture* textureOf(const engine::Quad& quad);
+    /// Only these touch no renderer and no log, so they may run on several threads at once.
+    void decodeTogether(std::span<Decoding> decodings) const;
+    void decodeOne(Decoding& decoding) const;
+    SDL_Texture* store(Decoding& decoding);
     const Glyph& glyphOf(char32_t character, bool bold, int pixels);
     Texture upload(const SDL_Surface& pixels) const;
 

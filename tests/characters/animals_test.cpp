@@ -120,6 +120,20 @@ TEST(Turkey, PecksTheDuckUntilSheChasesItOff) {
     EXPECT_GT(bully.node().x(), 1.8f);
 }
 
+TEST(Turkey, OnLevelNineLeavesADuckThatAStripInFrontHides) {
+    const std::string cover =
+        R"({ "at": [0, )" + std::to_string(kLower + 0.5f) + R"(], "BoxCollider": { "size": [1, 0.5] }, "layer": 0 })";
+    for (const int level : {8, 9}) {
+        Yard yard({.cast = {{"character/turkey", {3.f, kLower}}},
+                   .heroineX = -5.f,
+                   .level = level,
+                   .extra = duckAt(0.f, kLower) + "," + cover});
+        yard.wait(6.f);
+        EXPECT_EQ(theDuck().m_isGrounded, level != 9) << level;
+        EXPECT_EQ(theDuck().m_canMove, level == 9) << "pecked on level " << level;
+    }
+}
+
 TEST(Turkey, StaysCagedUntilFreedAndDashesPastHerWhenCornered) {
     Yard yard({.cast = {{"character/turkey", {2.8f, kLower}, R"("turkey": { "m_isLock": true })"}},
                .lower = "##########....."});

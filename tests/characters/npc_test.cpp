@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "characters/line_ups.h"
 #include "engine/collider.h"
 #include "level/map_data.h"
@@ -128,14 +130,18 @@ TEST(Npc, ExplainsTheEscapeGameOnce) {
 }
 
 TEST(Npc, HenWelcomesADucklingAtHerSide) {
-    YardPlan plan = npcPair(R"("m_type": "samemap_muji")");
-    plan.extra = R"({ "name": "duckPos", "at": [0.3, -2.56] })";
-    Yard yard(plan);
-    moveTo(9);
-    yard.tapTip();
-    EXPECT_EQ(Yard::runningCutscene(), 27);
-    EXPECT_EQ(mapData::m_instance->m_musicCount, 1);
-    EXPECT_FALSE(farNpc().enabled());
+    // The first hen to be brought a duckling plays 27; once another has, 28.
+    for (const auto& [welcomed, cutscene] : {std::pair{0, 27}, std::pair{1, 28}}) {
+        YardPlan plan = npcPair(R"("m_type": "samemap_muji")");
+        plan.extra = R"({ "name": "duckPos", "at": [0.3, -2.56] })";
+        Yard yard(plan);
+        moveTo(9);
+        mapData::m_instance->m_musicCount = welcomed;
+        yard.tapTip();
+        EXPECT_EQ(Yard::runningCutscene(), cutscene);
+        EXPECT_EQ(mapData::m_instance->m_musicCount, welcomed + 1);
+        EXPECT_FALSE(farNpc().enabled());
+    }
 }
 
 TEST(Npc, ResizesTheBlocksOfItsGroup) {

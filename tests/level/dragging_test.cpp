@@ -33,7 +33,7 @@ TEST(Dragging, AMissingSnapWidthMeansNoSnap) {
 }
 
 TEST(Dragging, OneMessageMovesAStripOnlySoFar) {
-    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {15, 0.3f}}) {
+    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {10, 0.3f}, {15, 0.3f}}) {
         Stage stage;
         enter(stage, {.world = kWall}, level);
         stage.touch(kOnTheWall);
@@ -101,6 +101,42 @@ TEST(Dragging, ABlockInFrontStopsAtHerAndSnapsBack) {
     stage.lift();
     stage.wait(0.2f);
     EXPECT_NEAR(stripX(2), -2.56f, kNear);
+}
+
+TEST(Dragging, OnTheReedPondsNearShoreALedgeAtHerKneesStopsAStripWhoseFloorMeetsHers) {
+    struct Case {
+        int level, subScene;
+        bool stops;
+    };
+    for (const Case& row : {Case{10, 0, true}, Case{10, 1, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{}/{}", row.level, row.subScene));
+        Stage stage;
+        enter(stage,
+              {.world = R"({ "name": "map2", "row": ".......X.......",
+                             "legend": { "X": [{ "height": 2 }, { "height": 3, "thickness": 1.05 }] } },
+                           { "name": "map3", "row": "222222222222222" })",
+               .ground = R"("row": "...")"},
+              row.level, row.subScene);
+        for (int tick = 0; tick < 70; ++tick) stage.touch({-0.1f * static_cast<float>(tick), -2.5f});
+        EXPECT_EQ(heroine().m_state == PlayState::roadside, row.stops);
+        EXPECT_EQ(stripX(2) > -6.f, row.stops);
+        stage.lift();
+    }
+}
+
+TEST(Dragging, OnSomeLevelsALadderOnAFloorInFrontStopsAtHerKnees) {
+    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}}) {
+        Stage stage;
+        enter(
+            stage,
+            {.world = R"({ "name": "map2", "row": ".....2.........", "on": { "5": [{ "use": "mechanism/ladder_1" }] } },
+                           { "name": "map3", "row": "222222222222222" })",
+             .ground = R"("row": "...")"},
+            level);
+        for (int tick = 0; tick < 50; ++tick) stage.touch({-2.2f - 0.1f * static_cast<float>(tick), -3.8f});
+        EXPECT_EQ(heroine().m_state == PlayState::roadside, refused) << level;
+        EXPECT_EQ(stripX(2) > -4.f, refused) << level;
+    }
 }
 
 TEST(Dragging, OnLevel30AFollowerStopsAtHerToo) {

@@ -65,6 +65,11 @@ void setObstaclesSolid(bool solid) {
 
 bool heightIsPitch() { return onLevel(20, 22, 32); }
 
+bool tuneAwaitsFollowUp() {
+    const Ref<DropTune> tune = mapData::m_instance ? mapData::m_instance->node().get<DropTune>() : Ref<DropTune>{};
+    return tune && tune->awaitsFollowUp();
+}
+
 DropTune& DropTune::of(mapData& map) {
     const Ref<DropTune> tune = map.node().get<DropTune>();
     return tune ? *tune : map.node().add<DropTune>();
@@ -187,6 +192,8 @@ void DropTune::judge() {
     resumeAmbience();
     if (m_errorNote) return giveControlsBack();
     engine::logInfo("successed.................");
+    // On these levels a list behind black and a cut-scene follow, and the lock is off while the black lasts.
+    m_awaitsFollowUp = !heightIsPitch();
     mapData::m_instance->musicModeWin();
 }
 

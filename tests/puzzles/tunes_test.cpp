@@ -6,6 +6,7 @@
 #include "hall.h"
 #include "level/strips.h"
 #include "puzzles/labels.h"
+#include "replay/observer.h"
 #include "shell/audio.h"
 #include "shell/utils.h"
 
@@ -56,6 +57,18 @@ TEST(DropTune, FailsUntilTheRightTilesLieUnderTheSlots) {
     hall.play("until cutscene 96");
     EXPECT_EQ(hall.map().m_curMusicId, 1);
     EXPECT_EQ(hall.timesSounded(4), 1);
+}
+
+TEST(DropTune, ARightTuneRestsTheLeverUntilItsCutsceneHasBegun) {
+    Hall hall(dropHall(18, 0, "22XYZ2222222222", R"("m_musicData_1": [1, 3, 5])"));
+    hall.useTip();
+    for (int tick = 0; tick < 900 && !cutsceneRuns(); ++tick) {
+        if (const std::optional<Vec2> offered = placeOfTip()) hall.tap(*offered);
+        hall.tick(1);
+    }
+    ASSERT_TRUE(cutsceneRuns());
+    EXPECT_EQ(hall.timesSounded(12), 1) << "a tap in the black started another attempt";
+    hall.play("read\nuntil tip within 5");
 }
 
 TEST(DropTune, HeightIsPitchAndTheLastTuneShowsTheInterfaceAgain) {

@@ -180,10 +180,12 @@ void DropTune::soundTile(const Node& tile) {
     if (!label || label->m_playNoteId == 0) return;
     audionlogic::m_instance->PlaySound(soundOfNote(label->m_playNoteId));
     if (m_musicData.empty()) return;
+    const Ref<linkMap> floor = tile.get<linkMap>();
     if (label->m_playNoteId != m_musicData[m_index]) {
         engine::logInfo(fmt::format("error note id ..............{}", m_index));
         m_errorNote = true;
-    } else if (const Ref<linkMap> floor = tile.get<linkMap>()) {
+        if (floor) floor->showWrongNote();
+    } else if (floor) {
         floor->showRoadEff();
     }
 }

@@ -48,7 +48,10 @@ HallPlan dropHall(int level, int subScene, std::string_view row, std::string map
 TEST(DropTune, FailsUntilTheRightTilesLieUnderTheSlots) {
     Hall hall(dropHall(18, 0, "222XYZ222222222", R"("m_musicData_1": [1, 3, 5])"));
     hall.useTip();
+    const Node& wrongNote = currentWorld()->at("map2/3/icon");
+    EXPECT_TRUE(hall.until([&] { return wrongNote.localRotation().z != 0.f; })) << "a wrong note shakes";
     expectControlsBack(hall);
+    EXPECT_FLOAT_EQ(wrongNote.localRotation().z, 0.f);
     EXPECT_EQ(hall.map().m_curMusicId, 0);
     EXPECT_EQ(hall.timesSounded(0) + hall.timesSounded(2), 2) << "a wrong note does not stop the playing";
 

@@ -47,6 +47,22 @@ TEST(LevelRules, ALadderHalfBehindAStripOffersNoTip) {
              [](Yard& yard, bool here) { EXPECT_EQ(yard.offersTip(), !here); });
 }
 
+TEST(LevelRules, OnTheToyShelfSheGivesUpAnApproachAfterOneUnit) {
+    hereOnly({.objects = R"({ "use": "switch/lever", "tag": "s", "at": [2.2, 0], "BoxCollider": { "size": [5, 1] },
+                              "switchlogic": { "otherLinkEff": "../t" } },
+                            { "name": "t", "tag": "t", "use": "mechanism/platform", "at": [4, 2] })",
+              .level = 16,
+              .subScene = 1},
+             [](Yard& yard, bool here) {
+                 yard.use();
+                 const float x = yard.heroine().node().x();
+                 if (here)
+                     EXPECT_NEAR(x, 1.f, 0.1f);
+                 else
+                     EXPECT_GT(x, 1.5f);
+             });
+}
+
 TEST(LevelRules, ALeverOfTheBookWorksOnItsOwnPageOnly) {
     hereOnly({.objects = lever(R"("m_targetWorldValue": 1)"), .level = 31}, [](Yard& yard, bool here) {
         EXPECT_EQ(yard.offersTip(), !here);

@@ -144,7 +144,9 @@ private:
         const std::string file = std::filesystem::path(m_file).replace_filename(words.word("a file")).string();
         const std::optional<std::string> script = engine::readFile(file);
         if (!script) throw engine::Error("cannot read " + file);
-        if (m_depth == kDeepestInclude) throw engine::Error("the file includes itself");
+        if (m_depth == kDeepestInclude)
+            throw engine::Error(
+                fmt::format("the includes go more than {} files deep: does one include itself?", kDeepestInclude));
         Interpreter(m_simulation, file, m_complaints, m_depth + 1).run(*script);
     }
 

@@ -102,6 +102,20 @@ TEST(Walking, StaysWhereSheLandsWhenTheDropCarriedHerPastTheTap) {
     EXPECT_FLOAT_EQ(stage.feet().y, spot(8, 2).y);
 }
 
+// A tap on a lower floor beyond a strip behind, laid level with hers: she climbs down in front of it only where a floor
+// below would catch her, and otherwise walks on over it.
+TEST(Walking, ClimbsDownBeforeAStripBehindOnlyOntoAFloor) {
+    const char* const levelBehind = R"({ "name": "map2", "row": "........3333..." })";
+    {
+        Playground stage({.row = "33333333....111", .others = levelBehind, .height = 3});
+        stage.walkTo(13, 1);
+        EXPECT_TRUE(stage.standsAt(13, 1));
+    }
+    Playground stage({.row = "333333331111111", .others = levelBehind, .height = 3});
+    EXPECT_THAT(stage.walkTo(10, 1), ElementsAre(walk, climbdown, fall, walk, idle));
+    EXPECT_TRUE(stage.standsAt(10, 1));
+}
+
 const char* const kLedgeBehind = R"({ "name": "map2", "row": "......3333....." })";
 
 TEST(Walking, TakesTheStripBehindOnlyWhenTheTapIsHigh) {

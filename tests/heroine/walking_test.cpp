@@ -263,5 +263,16 @@ TEST(Walking, CrossesAFloorWithoutAParentAndStopsAtSuchAWall) {
     EXPECT_NEAR(stage.feet().x, spot(10.4f, 2).x, 0.1f);
 }
 
+TEST(Walking, WalksAcrossALevelStripBehindTowardALowerTap) {
+    // Her front floor ends where a strip behind goes on at the same height; the tap lies beyond it, lower down.
+    Playground stage({.row = "4444.......2222",
+                      .others = R"({ "name": "map2", "row": "....4444444...." })",
+                      .column = 1,
+                      .height = 4});
+    // She goes down only at the far end of the strip behind, not through it at its near end.
+    EXPECT_THAT(stage.walkTo(12, 2), ElementsAre(walk, climbdown, fall, walk, idle));
+    EXPECT_TRUE(stage.standsAt(12, 2));
+}
+
 }  // namespace
 }  // namespace tamsel

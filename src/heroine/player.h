@@ -118,7 +118,7 @@ private:
     bool planDetour(const Node& wall);
     float highestStep() const;
     bool canClimpUp(const Node& curhit, const Node& lasthit, const engine::Hits& curhitsTopPoint) const;
-    static bool canClimpDown(const Node& curhit, const Node& past, const engine::Hits& curhitsTopPoint);
+    static bool canClimpDown(const Node& curhit, const engine::Hits& curhitsTopPoint);
 
     // slopes.cpp
     void enterSlope(const Node& floor);

@@ -112,9 +112,8 @@ void player::meetFloor(const Node& own, const Node& front) {
             node().setY(lastPos.y);
             return enterSlope(*slope);
         }
-        // A strip behind goes on level with her floor: she climbs down in front of it only onto a floor below, and
-        // never onto that strip itself.
-        if (front.layer() > own.layer() && canClimpDown(own, front, engine::probeAll(ahead(-roadBoxColH))) &&
+        // A strip behind goes on level with her floor: she climbs down in front of it only onto a floor below.
+        if (front.layer() > own.layer() && canClimpDown(own, engine::probeAll(ahead(-roadBoxColH))) &&
             floorBelow(ahead(-roadBoxColH)))
             return climbDown();
     }
@@ -154,14 +153,10 @@ bool player::canClimpUp(const Node& curhit, const Node& lasthit, const engine::H
     return true;
 }
 
-/// The strip that she would walk past is no floor to land on: level with hers, its own body lies under its floor.
-bool player::canClimpDown(const Node& curhit, const Node& past, const engine::Hits& curhitsTopPoint) {
-    bool landing = false;
-    for (const Node* hit : curhitsTopPoint) {
+bool player::canClimpDown(const Node& curhit, const engine::Hits& curhitsTopPoint) {
+    for (const Node* hit : curhitsTopPoint)
         if (solidLayer(*hit, hit->parent()) == curhit.layer()) return false;
-        landing |= hit->layer() != past.layer();
-    }
-    return landing;
+    return !curhitsTopPoint.empty();
 }
 
 float player::highestStep() const {

@@ -42,7 +42,7 @@ bool isUsingLadder(PlayState state) {
 
 void ladder::start() {
     node().setZ(node().z() - 0.01f);
-    if (manholesHideLadders() && node().name() == "ladderhide") {
+    if (manholesHideLadders() && node().name() == "ladderhide" && !m_uncovered) {
         setEnabled(false);
         node().get<BoxCollider>()->setEnabled(false);
     }

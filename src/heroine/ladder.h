@@ -13,6 +13,8 @@ public:
     void start() override;
     void step() override;
 
+    bool m_uncovered = false;  ///< A manhole's lid has been lifted off it, so it is not hidden at its start.
+
 private:
     bool heroineNear() const;
     bool leadsUpToFloor() const;

@@ -38,6 +38,8 @@ void playSceneSound(std::string_view name) { audionlogic::m_instance->PlaySceneS
 
 void liftManholeLid(const Node& shaft) {
     Node& steps = shaft.at("ladderhide");
+    // A ladder that was inactive until now only starts after this.
+    steps.get<ladder>()->m_uncovered = true;
     steps.setActive(true);
     steps.get<BoxCollider>()->setEnabled(true);
     steps.get<ladder>()->setEnabled(true);

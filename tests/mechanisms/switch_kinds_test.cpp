@@ -285,13 +285,21 @@ std::vector<Kind> locks() {
                    EXPECT_EQ(yard.seen("dropbox").layer(), data::LayerId_map1);
                    EXPECT_EQ(yard.timesPlayed("sceneSoundEff/jiandao"), 2);
                })},
-        {switchType::openJinGai, "", "", R"({ "use": "switch/manhole", "tag": "t", "vars": { "tag": "s" } })",
+        // On a level whose manholes hide their ladders at load, the one that the lid uncovers is not hidden again.
+        {switchType::openJinGai,
+         "",
+         "",
+         R"({ "use": "switch/manhole", "tag": "t", "vars": { "tag": "s" } })",
          takes(propKeyType::qiaogan,
                [](Yard& yard) {
                    yard.wait(1.f);
-                   EXPECT_TRUE(yard.all("t", [](Node& node) { return node.at("ladderhide").active(); }));
+                   EXPECT_TRUE(yard.all("t", [](Node& node) {
+                       const Node& steps = node.at("ladderhide");
+                       return steps.active() && steps.get<ladder>()->enabled() && steps.get<BoxCollider>()->enabled();
+                   }));
                    EXPECT_NEAR(yard.all("t", [](Node& node) { return node.at("gaiziback").angle(); }), 180.f, 1e-2);
-               })},
+               }),
+         {.level = 19, .subScene = 1}},
         {switchType::zhu_key, "switch/key_box", "", "",
          [](Yard& yard) {
              yard.use([&] { return yard.locked(); });

@@ -95,6 +95,7 @@ void finishTunes(int cutscene, std::string_view music) {
 void followUp(int tunesPlayed) {
     game& controller = *game::m_instance;
     Utils& state = *Utils::m_instance;
+    mapData::m_instance->m_tuneAwaitsFollowUp = false;
     if (!controller.m_sysAction) controller.layer_black->setActive(false);  // A change of world still needs it.
     if (onLevel(17) && tunesPlayed >= 3)
         finishTunes(CINEMA_CINEMAID_44, "LittleStarNew");

@@ -5,6 +5,7 @@
 #include "engine/sound.h"
 #include "hall.h"
 #include "level/strips.h"
+#include "puzzles/drop_lever.h"
 #include "puzzles/labels.h"
 #include "shell/audio.h"
 #include "shell/utils.h"
@@ -56,6 +57,28 @@ TEST(DropTune, FailsUntilTheRightTilesLieUnderTheSlots) {
     hall.play("until cutscene 96");
     EXPECT_EQ(hall.map().m_curMusicId, 1);
     EXPECT_EQ(hall.timesSounded(4), 1);
+}
+
+TEST(DropTune, TheLeverWaitsForTheCutsceneThatFollowsARightTune) {
+    Hall hall(dropHall(18, 0, "22XYZ2222222222", R"("m_musicData_1": [1, 3, 5])"));
+    const auto lever = engine::componentsByTag<dropWaterModeSwitchLogic>("dropwatermodeswitch").at(0);
+    hall.useTip();
+    bool unlocked = false, startedAgain = false;
+    ASSERT_TRUE(hall.until(
+        [&] {
+            if (Utils::m_instance->m_cinemaState) return true;
+            if (hall.level().m_sysAction) return false;
+            unlocked = true;
+            lever->OnHitEnter();  // As a tap on a tip left over would.
+            startedAgain = startedAgain || hall.level().m_sysAction;
+            return false;
+        },
+        15.f));
+    EXPECT_TRUE(unlocked) << "behind the black, the lock is off before the cut-scene starts";
+    EXPECT_FALSE(startedAgain);
+    hall.play("until cutscene 96\nuntil not cutscene");
+    expectControlsBack(hall);
+    hall.play("until tip");
 }
 
 TEST(DropTune, HeightIsPitchAndTheLastTuneShowsTheInterfaceAgain) {

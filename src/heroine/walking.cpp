@@ -25,6 +25,7 @@ constexpr float kKneeHeight = roadBoxColHalfH + 0.1f;  ///< Above the floor's co
 constexpr float kSlopeProbeHeight = roadBoxColH - 0.05f;
 constexpr float kTapMeansUp = Tile_W * 0.5f + 0.2f;
 constexpr float kTapMeansDetour = Tile_W * 0.7f;
+constexpr float kLowestFloor = -5.4f - roadBoxColH;  ///< Below the screen's bottom edge no floor catches her.
 
 bool hopsOffLedges() { return inSubScene(11, 1) || inSubScene(21, 0) || inSubScene(21, 1) || inSubScene(10, 0); }
 bool heedsNoDropMarks() { return inSubScene(27, 0); }
@@ -36,6 +37,14 @@ bool tilesHaveOwnLayers() { return inSubScene(31, 1); }
 bool stopsExactlyAtTap() { return onLevel(19); }
 
 bool standRoad(Vec2 pos) { return isFloor(engine::probe(pos)); }
+
+/// Whether a floor lies somewhere under `from`, above the screen's bottom edge, to catch her.
+bool floorBelow(Vec2 from) {
+    for (float y = from.y; y > kLowestFloor; y -= roadBoxColHalfH)
+        for (Node* hit : engine::probeAll({from.x, y}))
+            if (isFloor(NodeRef(hit))) return true;
+    return false;
+}
 
 /// The strip layer that `part` gives a hit which is no floor; -1 for any other hit.
 int solidLayer(const Node& hit, const NodeRef& part) {
@@ -103,7 +112,10 @@ void player::meetFloor(const Node& own, const Node& front) {
             node().setY(lastPos.y);
             return enterSlope(*slope);
         }
-        if (front.layer() > own.layer() && canClimpDown(own, engine::probeAll(ahead(-roadBoxColH)))) return climbDown();
+        // A strip behind goes on level with her floor: she climbs down in front of it only onto a floor below.
+        if (front.layer() > own.layer() && canClimpDown(own, engine::probeAll(ahead(-roadBoxColH))) &&
+            floorBelow(ahead(-roadBoxColH)))
+            return climbDown();
     }
     takeStep();
 }

@@ -45,7 +45,6 @@ public:
     std::vector<int> m_musicData_1, m_musicData_2, m_musicData_3, m_musicData_4;
     int m_musicCount = 0;  ///< Tunes; also escape stages, and half-steps of growth for each tile dragged.
     int m_curMusicId = 0;
-    bool m_tuneAwaitsFollowUp = false;  ///< From a right tune's verdict until its cut-scene or next tune is under way.
     int m_noteRockPosId = 0, m_curPlayNoteRockCount = 0;
     int m_curPosid = 0;  ///< The next marker of the arrow program.
 

@@ -16,6 +16,7 @@
 #include "mechanisms/teleporter.h"
 #include "mechanisms/water.h"
 #include "puzzles/drop_lever.h"
+#include "puzzles/drop_tune.h"
 #include "puzzles/labels.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
@@ -95,7 +96,6 @@ void finishTunes(int cutscene, std::string_view music) {
 void followUp(int tunesPlayed) {
     game& controller = *game::m_instance;
     Utils& state = *Utils::m_instance;
-    mapData::m_instance->m_tuneAwaitsFollowUp = false;
     if (!controller.m_sysAction) controller.layer_black->setActive(false);  // A change of world still needs it.
     if (onLevel(17) && tunesPlayed >= 3)
         finishTunes(CINEMA_CINEMAID_44, "LittleStarNew");
@@ -160,7 +160,10 @@ void mapData::updateSystemAction(bool showColorBack) {
 void mapData::runBehindBlack() {
     systemActionEnd();
     game& controller = *game::m_instance;
-    const auto finish = [self = Ref<mapData>(this)] { followUp(self->m_curMusicId); };
+    const auto finish = [self = Ref<mapData>(this)] {
+        followUp(self->m_curMusicId);
+        if (const Ref<DropTune> tune = self->node().get<DropTune>()) tune->followedUp();
+    };
     const bool changesWorld = controller.m_sysAction;  // Then the picture returns with the new world.
     if (changesWorld)
         after(kBlackSeconds + kReturnSeconds, finish);

@@ -15,19 +15,17 @@ namespace {
 
 bool playsMelodyLine() { return inSubScene(22, 2); }
 bool tuneSilencesMusic() { return onLevel(20, 22); }
-/// A right tune leaves the lock off behind the black, before its cut-scene starts; the lever waits for that.
-bool awaitsFollowUp() { return mapData::m_instance && mapData::m_instance->m_tuneAwaitsFollowUp; }
 
 }  // namespace
 
 void dropWaterModeSwitchLogic::step() {
     m_tip.step(*this, TipType::dropWaterModeSwitch,
-               {.wanted = !game::m_instance->m_dropWaterEnd && !awaitsFollowUp(), .heedsCover = false});
+               {.wanted = !game::m_instance->m_dropWaterEnd && !tuneAwaitsFollowUp(), .heedsCover = false});
 }
 
 void dropWaterModeSwitchLogic::OnHitEnter() {
     game& level = *game::m_instance;
-    if (level.m_sysAction || awaitsFollowUp()) return;
+    if (level.m_sysAction || tuneAwaitsFollowUp()) return;
     level.hideUi(true);
     level.m_sysAction = true;
     delayAction();

@@ -60,7 +60,6 @@ void spinDancers() {
 
 void mapData::musicModeWin() {
     if (!heightIsPitch()) {
-        m_tuneAwaitsFollowUp = true;
         playMusicModeSuccess_1718(*this, 2.f);
         spinDancers();
     } else if (currentSubScene() == kLastSubScene) {

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "app/arguments.h"
 #include "check/content_check.h"
@@ -40,6 +43,22 @@ TEST(Replay, ABadLineIsNamedWithItsReason) {
         EXPECT_THAT([&] { stage.play("wait 0.5  # fine\n\n" + each.first); },
                     ThrowsMessage<engine::Error>(AllOf(HasSubstr("script:3: tick "), HasSubstr(each.second))));
     }
+}
+
+TEST(Replay, DeepIncludesRunAndOnlyALoopIsCalledOne) {
+    Stage stage;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(stage.dataDir() + "/" + name) << text;
+    };
+    for (int step = 0; step < 9; ++step)
+        write(fmt::format("s{}.steps", step), fmt::format("include s{}.steps\n", step + 1));
+    write("s9.steps", "wait 0.5\n");
+    write("a.steps", "include b.steps\n");
+    write("b.steps", "wait 0.1\ninclude ./a.steps\n");
+    const std::string main = stage.dataDir() + "/main.play";
+    EXPECT_NO_THROW(runScript(stage.simulation(), "include s0.steps", main, Complaints::areKept));
+    EXPECT_THAT([&] { runScript(stage.simulation(), "include a.steps", main, Complaints::areKept); },
+                ThrowsMessage<engine::Error>(HasSubstr("the file includes itself")));
 }
 
 TEST(Replay, ALoggedErrorFailsTheRun) {

@@ -16,7 +16,7 @@
 namespace tamsel {
 namespace {
 
-constexpr int kDeepestInclude = 8;
+constexpr int kDeepestInclude = 16;
 constexpr float kDefaultPatience = 30.f;  ///< Seconds, like the next two.
 constexpr float kLongestCutscene = 300.f;
 constexpr float kTipPatience = 1.f;
@@ -31,8 +31,12 @@ struct LineError : engine::Error {
 
 class Interpreter {
 public:
-    Interpreter(Simulation& simulation, std::string file, Complaints complaints, int depth)
-        : m_simulation(simulation), m_file(std::move(file)), m_complaints(complaints), m_depth(depth) {}
+    Interpreter(Simulation& simulation, std::string file, Complaints complaints, const Interpreter* outer = nullptr)
+        : m_simulation(simulation),
+          m_file(std::filesystem::path(std::move(file)).lexically_normal().string()),
+          m_complaints(complaints),
+          m_outer(outer),
+          m_depth(outer ? outer->m_depth + 1 : 0) {}
 
     void run(std::string_view script) {
         std::istringstream lines{std::string(script)};
@@ -144,20 +148,25 @@ private:
         const std::string file = std::filesystem::path(m_file).replace_filename(words.word("a file")).string();
         const std::optional<std::string> script = engine::readFile(file);
         if (!script) throw engine::Error("cannot read " + file);
-        if (m_depth == kDeepestInclude) throw engine::Error("the file includes itself");
-        Interpreter(m_simulation, file, m_complaints, m_depth + 1).run(*script);
+        const std::string normal = std::filesystem::path(file).lexically_normal().string();
+        for (const Interpreter* each = this; each; each = each->m_outer)
+            if (each->m_file == normal) throw engine::Error("the file includes itself");
+        if (m_depth + 1 == kDeepestInclude)
+            throw engine::Error(fmt::format("includes nest deeper than {}", kDeepestInclude));
+        Interpreter(m_simulation, file, m_complaints, this).run(*script);
     }
 
     Simulation& m_simulation;
     std::string m_file;
     Complaints m_complaints;
+    const Interpreter* m_outer;  ///< The file that included this one.
     int m_depth;
 };
 
 }  // namespace
 
 void runScript(Simulation& simulation, std::string_view script, const std::string& file, Complaints complaints) {
-    Interpreter(simulation, file, complaints, 0).run(script);
+    Interpreter(simulation, file, complaints).run(script);
 }
 
 }  // namespace tamsel

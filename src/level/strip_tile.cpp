@@ -6,6 +6,7 @@
 #include "engine/collider.h"
 #include "engine/fields.h"
 #include "engine/renderer.h"
+#include "engine/tween.h"
 #include "level/beam_lift.h"
 #include "level/controller.h"
 #include "level/map_data.h"
@@ -156,6 +157,14 @@ void linkMap::showRoadEff() {
     if (!sprite || inSubScene(20, 0)) return;
     sprite->setSpriteId(flashSprite());
     resetRoadSprite(kFlashSeconds);
+}
+
+void linkMap::showWrongNote() {
+    constexpr float kTiltDegrees = 20.f, kLegSeconds = 0.08f;
+    constexpr int kLegs = 4;  // There and back twice, to end where it began.
+    const NodeRef note = node().find(flashingChild());
+    if (!note || inSubScene(20, 0)) return;
+    engine::tween(*note).rotateBy({0.f, 0.f, kTiltDegrees}, kLegSeconds).yoyo(kLegs);
 }
 
 void linkMap::resetRoadSprite(float time) {

@@ -21,6 +21,8 @@ public:
     void changeCurPos(float x) { node().setX(x); }
     /// Flashes the floor, as a note sounds on it.
     void showRoadEff();
+    /// Shakes the floor's note, as it sounds where the tune wants another.
+    void showWrongNote();
 
     void start() override;
     void step() override;

@@ -16,6 +16,7 @@
 #include "mechanisms/teleporter.h"
 #include "mechanisms/water.h"
 #include "puzzles/drop_lever.h"
+#include "puzzles/drop_tune.h"
 #include "puzzles/labels.h"
 #include "shell/audio.h"
 #include "shell/current_level.h"
@@ -159,7 +160,10 @@ void mapData::updateSystemAction(bool showColorBack) {
 void mapData::runBehindBlack() {
     systemActionEnd();
     game& controller = *game::m_instance;
-    const auto finish = [self = Ref<mapData>(this)] { followUp(self->m_curMusicId); };
+    const auto finish = [self = Ref<mapData>(this)] {
+        followUp(self->m_curMusicId);
+        if (const Ref<DropTune> tune = self->node().get<DropTune>()) tune->followedUp();
+    };
     const bool changesWorld = controller.m_sysAction;  // Then the picture returns with the new world.
     if (changesWorld)
         after(kBlackSeconds + kReturnSeconds, finish);

@@ -19,12 +19,13 @@ bool tuneSilencesMusic() { return onLevel(20, 22); }
 }  // namespace
 
 void dropWaterModeSwitchLogic::step() {
-    m_tip.step(*this, TipType::dropWaterModeSwitch, {.wanted = !game::m_instance->m_dropWaterEnd, .heedsCover = false});
+    m_tip.step(*this, TipType::dropWaterModeSwitch,
+               {.wanted = !game::m_instance->m_dropWaterEnd && !tuneAwaitsFollowUp(), .heedsCover = false});
 }
 
 void dropWaterModeSwitchLogic::OnHitEnter() {
     game& level = *game::m_instance;
-    if (level.m_sysAction) return;
+    if (level.m_sysAction || tuneAwaitsFollowUp()) return;
     level.hideUi(true);
     level.m_sysAction = true;
     delayAction();

@@ -65,6 +65,11 @@ void setObstaclesSolid(bool solid) {
 
 bool heightIsPitch() { return onLevel(20, 22, 32); }
 
+bool tuneAwaitsFollowUp() {
+    const Ref<DropTune> tune = mapData::m_instance ? mapData::m_instance->node().get<DropTune>() : Ref<DropTune>{};
+    return tune && tune->awaitsFollowUp();
+}
+
 DropTune& DropTune::of(mapData& map) {
     const Ref<DropTune> tune = map.node().get<DropTune>();
     return tune ? *tune : map.node().add<DropTune>();
@@ -175,10 +180,12 @@ void DropTune::soundTile(const Node& tile) {
     if (!label || label->m_playNoteId == 0) return;
     audionlogic::m_instance->PlaySound(soundOfNote(label->m_playNoteId));
     if (m_musicData.empty()) return;
+    const Ref<linkMap> floor = tile.get<linkMap>();
     if (label->m_playNoteId != m_musicData[m_index]) {
         engine::logInfo(fmt::format("error note id ..............{}", m_index));
         m_errorNote = true;
-    } else if (const Ref<linkMap> floor = tile.get<linkMap>()) {
+        if (floor) floor->showWrongNote();
+    } else if (floor) {
         floor->showRoadEff();
     }
 }
@@ -187,6 +194,8 @@ void DropTune::judge() {
     resumeAmbience();
     if (m_errorNote) return giveControlsBack();
     engine::logInfo("successed.................");
+    // On these levels a list behind black and a cut-scene follow, and the lock is off while the black lasts.
+    m_awaitsFollowUp = !heightIsPitch();
     mapData::m_instance->musicModeWin();
 }
 

@@ -22,6 +22,9 @@ public:
     void measured(int slot, float height, const Node& road);
     /// A measuring drop has met none, which makes the attempt wrong.
     void missed();
+    /// What follows a right tune has begun, so the lever may be used again.
+    void followedUp() { m_awaitsFollowUp = false; }
+    bool awaitsFollowUp() const { return m_awaitsFollowUp; }
 
 private:
     void chooseTune();
@@ -45,6 +48,7 @@ private:
     int m_maxDropNoteCount = 0;                          ///< Slots.
     int m_index = 0;                                     ///< The slot whose drop is falling.
     bool m_errorNote = false;
+    bool m_awaitsFollowUp = false;  ///< A right tune was heard, and its list and cut-scene are yet to come.
 };
 
 /// The unseen drop that measures how far a slot's water falls.
@@ -60,5 +64,8 @@ private:
 
 /// On these levels each sub-scene has its own tune, and a floor's height gives its note.
 bool heightIsPitch();
+
+/// The level's tune was played right, and what follows it has not begun yet.
+bool tuneAwaitsFollowUp();
 
 }  // namespace tamsel

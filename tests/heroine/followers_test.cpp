@@ -32,6 +32,13 @@ TEST(HintMarker, RisesWhileSheIsNear) {
     EXPECT_FLOAT_EQ(marker.y(), -4.f);
 }
 
+TEST(HintMarker, StandsStillOnTheWindowsill) {
+    Playground stage({.others = R"({ "name": "hint", "use": "prop/hint_marker", "at": [2.56, -4] })", .level = 18});
+    stage.walkTo(9, 2);
+    stage.wait(1.f);
+    EXPECT_FLOAT_EQ(engine::findByName("hint")->y(), -4.f);
+}
+
 TEST(MirrorHeroine, TakesOverAtATeleporterRollsUsesTipsAndHandsBack) {
     Playground stage({.strip = R"("on": { "7": { "use": "switch/teleporter", "tag": "portal1" } })",
                       .others = R"({ "layer": 9, "at": [3, 1, 1], "children": [

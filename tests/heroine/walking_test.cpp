@@ -80,6 +80,21 @@ TEST(Walking, ClimbsDownBackwardsOrHopsDownByLevel) {
     EXPECT_TRUE(stage.standsAt(10, 2));
 }
 
+TEST(Walking, NeedsRoomAheadOnAStepInTheToyShelfsUpperRoom) {
+    for (const int level : {16, 1}) {
+        SCOPED_TRACE(level);
+        Playground stage(
+            {.row = "222222233333333",
+             .others = R"({ "name": "toy", "layer": 8, "at": [0.5, -1.92, -0.5], "BoxCollider": { "size": [0.3, 0.6] } })",
+             .column = 5,
+             .level = level,
+             .subScene = 1});
+        const std::vector<PlayState> states = stage.walkTo(7, 3);
+        EXPECT_EQ(std::ranges::count(states, climbup), level == 16 ? 0 : 1);
+        EXPECT_EQ(bool(stage.standsAt(7, 3)), level != 16);
+    }
+}
+
 TEST(Walking, StaysWhereSheLandsWhenTheDropCarriedHerPastTheTap) {
     Playground stage({.row = "333333332222222", .height = 3});
     stage.tap({0.68f, spot(8, 2).y + 0.2f});
@@ -246,6 +261,17 @@ TEST(Walking, CrossesAFloorWithoutAParentAndStopsAtSuchAWall) {
     stage.spawn(R"({ "layer": 8, "at": [5.12, -1.2, -1], "BoxCollider": { "size": [1.28, 4.5] } })");
     stage.walkTo(13, 2);
     EXPECT_NEAR(stage.feet().x, spot(10.4f, 2).x, 0.1f);
+}
+
+TEST(Walking, WalksAcrossALevelStripBehindTowardALowerTap) {
+    // Her front floor ends where a strip behind goes on at the same height; the tap lies beyond it, lower down.
+    Playground stage({.row = "4444.......2222",
+                      .others = R"({ "name": "map2", "row": "....4444444...." })",
+                      .column = 1,
+                      .height = 4});
+    // She goes down only at the far end of the strip behind, not through it at its near end.
+    EXPECT_THAT(stage.walkTo(12, 2), ElementsAre(walk, climbdown, fall, walk, idle));
+    EXPECT_TRUE(stage.standsAt(12, 2));
 }
 
 }  // namespace

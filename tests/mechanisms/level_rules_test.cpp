@@ -37,6 +37,32 @@ TEST(LevelRules, AKeyDoorHalfBehindAStripOffersNoTip) {
         [](Yard& yard, bool here) { EXPECT_EQ(yard.offersTip(), !here); });
 }
 
+TEST(LevelRules, ALadderHalfBehindAStripOffersNoTip) {
+    hereOnly({.objects = R"({ "use": "mechanism/ladder" },
+                            { "tag": "ladder", "at": [-0.5, 0.64, 0.2], "BoxCollider": { "size": [0.4, 0.4] } },
+                            { "name": "road", "tag": "road", "at": [0, 2.56, 0.2], "BoxCollider": { "size": [2, 0.5] } })",
+              .level = 16,
+              .subScene = 0,
+              .inFront = R"({ "at": [0.6, 0.64], "BoxCollider": { "size": [0.4, 0.4] } })"},
+             [](Yard& yard, bool here) { EXPECT_EQ(yard.offersTip(), !here); });
+}
+
+TEST(LevelRules, OnTheToyShelfSheGivesUpAnApproachAfterOneUnit) {
+    hereOnly({.objects = R"({ "use": "switch/lever", "tag": "s", "at": [2.2, 0], "BoxCollider": { "size": [5, 1] },
+                              "switchlogic": { "otherLinkEff": "../t" } },
+                            { "name": "t", "tag": "t", "use": "mechanism/platform", "at": [4, 2] })",
+              .level = 16,
+              .subScene = 1},
+             [](Yard& yard, bool here) {
+                 yard.use();
+                 const float x = yard.heroine().node().x();
+                 if (here)
+                     EXPECT_NEAR(x, 1.f, 0.1f);
+                 else
+                     EXPECT_GT(x, 1.5f);
+             });
+}
+
 TEST(LevelRules, ALeverOfTheBookWorksOnItsOwnPageOnly) {
     hereOnly({.objects = lever(R"("m_targetWorldValue": 1)"), .level = 31}, [](Yard& yard, bool here) {
         EXPECT_EQ(yard.offersTip(), !here);

@@ -6,6 +6,7 @@
 #include "hall.h"
 #include "level/strips.h"
 #include "puzzles/labels.h"
+#include "replay/observer.h"
 #include "shell/audio.h"
 #include "shell/utils.h"
 
@@ -47,7 +48,10 @@ HallPlan dropHall(int level, int subScene, std::string_view row, std::string map
 TEST(DropTune, FailsUntilTheRightTilesLieUnderTheSlots) {
     Hall hall(dropHall(18, 0, "222XYZ222222222", R"("m_musicData_1": [1, 3, 5])"));
     hall.useTip();
+    const Node& wrongNote = currentWorld()->at("map2/3/icon");
+    EXPECT_TRUE(hall.until([&] { return wrongNote.localRotation().z != 0.f; })) << "a wrong note shakes";
     expectControlsBack(hall);
+    EXPECT_FLOAT_EQ(wrongNote.localRotation().z, 0.f);
     EXPECT_EQ(hall.map().m_curMusicId, 0);
     EXPECT_EQ(hall.timesSounded(0) + hall.timesSounded(2), 2) << "a wrong note does not stop the playing";
 
@@ -56,6 +60,18 @@ TEST(DropTune, FailsUntilTheRightTilesLieUnderTheSlots) {
     hall.play("until cutscene 96");
     EXPECT_EQ(hall.map().m_curMusicId, 1);
     EXPECT_EQ(hall.timesSounded(4), 1);
+}
+
+TEST(DropTune, ARightTuneRestsTheLeverUntilItsCutsceneHasBegun) {
+    Hall hall(dropHall(18, 0, "22XYZ2222222222", R"("m_musicData_1": [1, 3, 5])"));
+    hall.useTip();
+    for (int tick = 0; tick < 900 && !cutsceneRuns(); ++tick) {
+        if (const std::optional<Vec2> offered = placeOfTip()) hall.tap(*offered);
+        hall.tick(1);
+    }
+    ASSERT_TRUE(cutsceneRuns());
+    EXPECT_EQ(hall.timesSounded(12), 1) << "a tap in the black started another attempt";
+    hall.play("read\nuntil tip within 5");
 }
 
 TEST(DropTune, HeightIsPitchAndTheLastTuneShowsTheInterfaceAgain) {

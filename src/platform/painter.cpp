@@ -21,7 +21,7 @@ using engine::Vec2;
 constexpr float kSoftMagnification = 1.2f;  ///< Beyond it a picture looks blurred.
 constexpr std::size_t kMostGlyphs = 2000;
 // Pictures decoded at once, before they are uploaded: more of them would hold much more memory than they gain time.
-constexpr std::size_t kDecodedTogether = 4;
+constexpr std::size_t kDecodedTogether = 2;
 
 Uint8* rowOf(const SDL_Surface& pixels, int y) {
     return static_cast<Uint8*>(pixels.pixels) + std::ptrdiff_t{y} * pixels.pitch;

@@ -160,8 +160,9 @@ void linkMap::showRoadEff() {
 }
 
 void linkMap::showWrongNote() {
-    constexpr float kTiltDegrees = 20.f, kLegSeconds = 0.08f;
-    constexpr int kLegs = 4;  // There and back twice, to end where it began.
+    // Wide and long enough to be seen beside the drops that go on falling.
+    constexpr float kTiltDegrees = 32.f, kLegSeconds = 0.09f;
+    constexpr int kLegs = 8;  // There and back four times, to end where it began.
     const NodeRef note = node().find(flashingChild());
     if (!note || inSubScene(20, 0)) return;
     engine::tween(*note).rotateBy({0.f, 0.f, kTiltDegrees}, kLegSeconds).yoyo(kLegs);

@@ -122,7 +122,8 @@ void player::meetFloor(const Node& own, const Node& front) {
 
 void player::meetBlock(const Node& own, Node& block) {
     const bool wantsUp = m_taggetTPoint.y > node().y();
-    if (!wantsUp && block.layer() > own.layer())
+    // A block on a strip behind hers: she goes down in front of it, but only where a floor below will catch her.
+    if (!wantsUp && block.layer() > own.layer() && floorBelow(ahead(-roadBoxColH)))
         stepOffLedge();
     else if (!wantsUp || !tryClimbUp(own, block))
         setState(PlayState::unknow);

@@ -85,7 +85,8 @@ TEST(Walking, NeedsRoomAheadOnAStepInTheToyShelfsUpperRoom) {
         SCOPED_TRACE(level);
         Playground stage(
             {.row = "222222233333333",
-             .others = R"({ "name": "toy", "layer": 8, "at": [0.5, -1.92, -0.5], "BoxCollider": { "size": [0.3, 0.6] } })",
+             .others =
+                 R"({ "name": "toy", "layer": 8, "at": [0.5, -1.92, -0.5], "BoxCollider": { "size": [0.3, 0.6] } })",
              .column = 5,
              .level = level,
              .subScene = 1});

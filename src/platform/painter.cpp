@@ -111,8 +111,8 @@ void Painter::decodeTogether(std::span<Decoding> decodings) const {
     const auto work = [&] {
         for (std::size_t index = next++; index < decodings.size(); index = next++) decodeOne(decodings[index]);
     };
-    std::vector<std::jthread> helpers;
-    for (std::size_t worker = 1; worker < workers; ++worker) helpers.emplace_back(work);
+    std::vector<std::jthread> others;
+    for (std::size_t worker = 1; worker < workers; ++worker) others.emplace_back(work);
     work();
 }
 

@@ -17,14 +17,6 @@ namespace platform {
 /// Paints draw lists with SDL's renderer, and keeps the textures they need.
 class Painter {
 public:
-    /// One level of a picture, read and made ready for upload away from the renderer.
-    struct Decoding {
-        const engine::Quad* quad;
-        std::size_t level;
-        Images::Pixels pixels;
-        std::string error;
-    };
-
     Painter(SDL_Renderer& renderer, Images& images, Fonts& fonts);
 
     /// Paints the design screen into `area` of the output, and black around it.
@@ -33,6 +25,14 @@ public:
     void preload(const engine::DrawList& list);
 
 private:
+    /// One level of a picture, read and made ready for upload away from the renderer.
+    struct Decoding {
+        const engine::Quad* quad;
+        std::size_t level;
+        Images::Pixels pixels;
+        std::string error;
+    };
+
     /// A picture at twice its size, its own, a half and a quarter, each made when it is first shown so. SDL has no
     /// mipmaps, and fine lines shimmer without them.
     struct Pyramid {

@@ -1,10 +1,12 @@
 #include <cmath>
 
+#include "engine/animation.h"
 #include "engine/renderer.h"
 #include "engine/runtime.h"
 #include "level/meadow.h"
 #include "level/panel.h"
 #include "level/rotating.h"
+#include "mechanisms/lights.h"
 
 namespace tamsel {
 namespace {
@@ -27,6 +29,34 @@ TEST(FlipDoor, TradesPlacesWithItsPartnerAndBack) {
     expectOpen("night", "day");
     stage.play(kUseTip);
     expectOpen("day", "night");
+}
+
+// A flat door with eyes and a floor in front of its tile's, in a beam of level 25: it rises a tile with her on it,
+// offers no tip there, and sinks when its strip is slid out of the beam.
+TEST(FlipDoor, RisesInABeamWithoutATipAndSinksOutOfIt) {
+    Stage stage;
+    enter(stage,
+          {.world = R"({ "name": "map2", "row": "..2222.........", "on": { "3": {
+                                  "use": "mechanism/flip_door", "tag": "leaf",
+                                  "BoxCollider": { "size": [1.2, 1.4], "offset": [0, -0.6] },
+                                  "children": [{ "name": "road", "tag": "road", "at": [0, 0, -0.1], "BoxCollider": { "size": [1.28, 0.5] } },
+                                               { "use": "mechanism/waking_eyes" }] } } },
+                                { "use": "mechanism/beam", "at": [-5.12, 3, 0.5] })",
+           .ground = R"("row": "22.............")"},
+          25);
+    const float floor = inView("leaf").y();
+    stage.play("tap -5.12 -2.9\nuntil at -5.12 -3.2\nuntil free\nuntil tip");
+    inView("slidingdoor1").get<scaleLight>()->showLight();
+    ASSERT_TRUE(stage.until([&] { return inView("leaf").y() >= floor + data::Tile_W - kNear; }, 3.f));
+    stage.wait(0.5f);
+    EXPECT_NEAR(inView("leaf").y(), floor + data::Tile_W, kNear);
+    EXPECT_NEAR(heroine().node().y(), floor + data::Tile_W, 0.05f);
+    EXPECT_EQ(inView("leaf").at("eye").get<Skeleton>()->animationName(), "openidle");
+    stage.play("expect not tip");
+
+    stage.play("tap -7.68 -2.9\nuntil at -7.68 -3.2 within 5\nuntil free\ndrag -3.84 -3.6 2.56\nuntil free\nwait 1");
+    EXPECT_NEAR(inView("leaf").y(), floor, kNear);
+    EXPECT_EQ(inView("leaf").at("eye").get<Skeleton>()->animationName(), "guanbiidle");
 }
 
 TEST(GhostDoor, VisitsItsStopsAndTurnsBack) {

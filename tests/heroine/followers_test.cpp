@@ -77,6 +77,21 @@ TEST(MirrorHeroine, TakesOverAtATeleporterRollsUsesTipsAndHandsBack) {
     EXPECT_EQ(stage.heroine().node().localScale().x, 1.f);
 }
 
+TEST(MirrorHeroine, DeepInTheLookingGlassLooksAsBigAsItsGlassStandsHigh) {
+    for (const auto& [subScene, size] : {std::pair{1, 0.5f}, {0, 1.f}}) {
+        Playground stage({.strip = R"("on": {
+        "7": { "use": "switch/teleporter", "tag": "portal1" },
+        "3": [{ "tag": "note", "at": [0, 1.6], "BoxCollider": { "size": [1.28, 0.5] } },
+              { "use": "switch/teleporter", "tag": "portal1", "at": [0, 1.6], "deliverylogic": { "m_into": true } }] })",
+                          .level = 28,
+                          .subScene = subScene});
+        stage.play("until tip\ntap tip");
+        ASSERT_TRUE(stage.until([&] { return stage.controller().m_showMirrPlayer; }));
+        stage.wait(0.5f);
+        for (const NodeRef& copy : stage.controller().m_mirrPlayer) EXPECT_FLOAT_EQ(copy->localScale().x, size);
+    }
+}
+
 TEST(MirrorHeroine, AfterADragRollsOnFromOneStripsGlassToTheNext) {
     Playground stage({.strip = R"("on": {
         "7": { "use": "switch/teleporter", "tag": "portal1" },

@@ -125,7 +125,7 @@ TEST(Dragging, OnTheReedPondsNearShoreALedgeAtHerKneesStopsAStripWhoseFloorMeets
 }
 
 TEST(Dragging, OnSomeLevelsALadderOnAFloorInFrontStopsAtHerKnees) {
-    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}}) {
+    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}, {29, true}}) {
         Stage stage;
         enter(
             stage,

@@ -5,6 +5,7 @@
 #include "level/meadow.h"
 #include "level/panel.h"
 #include "level/rotating.h"
+#include "level/scaling.h"
 
 namespace tamsel {
 namespace {
@@ -58,6 +59,24 @@ TEST(Panel, KeepsItsWidthAndItsRidersThroughOverlappingTurns) {
     EXPECT_EQ(card.at("changeBack").get<Sprite>()->spriteId(), 1);
     EXPECT_TRUE(card.at("secret").active());
     EXPECT_FALSE(controller().m_sysAction);
+}
+
+TEST(Panel, OnTheLookingGlassPageATurnOnTheFourthStripSteadiesTheWayOutOfTheGlass) {
+    for (const auto& [layer, steadied] : {std::pair{data::LayerId_map4, true}, {data::LayerId_map1, false}}) {
+        Stage stage;
+        enter(stage,
+              {.world = fmt::format(R"({{ "use": "mechanism/panel", "tag": "card", "layer": {} }},
+            {{ "name": "in", "use": "switch/teleporter", "tag": "sysaction_movephy1", "at": [3, 0],
+               "deliverylogic": {{ "m_into": true }} }},
+            {{ "name": "out", "use": "switch/teleporter", "tag": "sysaction_movephy1", "at": [-3, 0] }})",
+                                    layer)},
+              28, 0);
+        controller().m_sysAction = true;
+        inView("card").get<changeMap>()->toRotate(true);
+        stage.wait(1.f);
+        EXPECT_EQ(!!engine::findByName("out")->get<localScaleData>(), steadied) << layer;
+        EXPECT_FALSE(engine::findByName("in")->get<localScaleData>());
+    }
 }
 
 TEST(Panel, InTheFablesRoomShowsItsStoneFacesByNumber) {

@@ -33,7 +33,7 @@ TEST(Dragging, AMissingSnapWidthMeansNoSnap) {
 }
 
 TEST(Dragging, OneMessageMovesAStripOnlySoFar) {
-    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {10, 0.3f}, {15, 0.3f}}) {
+    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {10, 0.3f}, {15, 0.3f}, {26, 0.3f}}) {
         Stage stage;
         enter(stage, {.world = kWall}, level);
         stage.touch(kOnTheWall);

@@ -109,6 +109,22 @@ TEST(Panel, OnTheLookingGlassPageATurnOnTheFourthStripSteadiesTheWayOutOfTheGlas
     }
 }
 
+TEST(Panel, InTheFablesRoomShowsItsStoneFacesByNumber) {
+    Stage stage;
+    enter(stage, {.world = R"({ "use": "set/fables_room/panel", "tag": "slab" })"}, 26, 1);
+    Node& slab = inView("slab");
+    const auto turn = [&](bool open) {
+        controller().m_sysAction = true;
+        slab.get<changeMap>()->toRotate(open);
+        stage.wait(1.f);
+    };
+    turn(true);
+    EXPECT_EQ(slab.at("Sprite").get<Sprite>()->spriteId(), 181);
+    turn(false);
+    EXPECT_EQ(slab.at("Sprite").get<Sprite>()->spriteId(), 43);
+    EXPECT_FALSE(controller().m_sysAction);
+}
+
 TEST(ClockHand, TurnsWithItsStripAndSoDoesItsTwin) {
     Stage stage;
     enter(

@@ -97,6 +97,7 @@ void playerMirr::dropDown(float dist, Node& road) {
 void playerMirr::toWalk(Vec2 targetpos) {
     m_targetPos = {game::m_instance->getMainCamera()->screenToWorld(targetpos), 0.f};
     m_walkDir = m_targetPos.x < node().x() ? WalkDir::left : WalkDir::right;
+    m_walkBegun = false;
     setState(PlayState::walk);
 }
 
@@ -158,12 +159,15 @@ void playerMirr::walkControl() {
     playAnimation(data::action_walk);
     spin(heading);
 
+    // Only a walk that starts on a strip slid under it since it last stood still is refused. Once under way, it
+    // rolls on from one strip's glass to the next, or it would stop at the first seam after any drag, for good.
     const NodeRef own = engine::probe(node().position());
-    const bool onStrangeStrip = m_useDrag && own && own->layer() != m_lastLayer;
+    const bool onStrangeStrip = !m_walkBegun && m_useDrag && own && own->layer() != m_lastLayer;
     if (onStrangeStrip || !isMirrorFloor(engine::probe({node().x() + heading * stride() * 5.f, node().y()}))) {
         m_state = PlayState::unknow;
         return;
     }
+    m_walkBegun = true;
     if (isMirrorFloor(own)) m_lastLayer = own->layer();
     const float x = approach(node().x(), m_targetPos.x, stride());
     node().setX(x);
@@ -198,6 +202,7 @@ void playerMirr::updataLinkData() {
     m_link->m_state = m_state;
     m_link->m_targetPos = m_targetPos;
     m_link->m_useDrag = m_useDrag;
+    m_link->m_walkBegun = m_walkBegun;
 }
 
 }  // namespace tamsel

@@ -51,8 +51,9 @@ private:
     Ref<playerMirr> m_link;
     std::string m_curidleActionName{data::action_idle0};
     WalkDir m_walkDir = WalkDir::left;
-    int m_lastLayer = 0;     ///< Of the floor that it stands on.
-    bool m_useDrag = false;  ///< A strip was dragged since it last finished a walk.
+    int m_lastLayer = 0;       ///< Of the floor that it stands on.
+    bool m_useDrag = false;    ///< A strip was dragged since it last finished a walk.
+    bool m_walkBegun = false;  ///< The walk has taken its first step: from there on it may cross onto other strips.
 };
 
 }  // namespace tamsel

@@ -15,6 +15,7 @@
 #include "level/strips.h"
 #include "level/tagged.h"
 #include "level/twins.h"
+#include "mechanisms/balance.h"
 #include "puzzles/labels.h"
 #include "shell/tools.h"
 #include "shell/utils.h"
@@ -56,21 +57,6 @@ void shutTuneDoors(std::string_view tag) {
             shutter->play("guanbi", false);
 }
 
-/// How many of the three points on one side of a balance have a note on them.
-int weight(const Node& balance, char side) {
-    const auto isNote = [](const Node* hit) { return hit->hasTag(data::tag_note); };
-    int notes = 0;
-    for (int index = 0; index < 3; ++index)
-        if (const NodeRef point = balance.find(fmt::format("switch/point{}{}", side, index)))
-            notes += std::ranges::any_of(engine::probeAll(point->position()), isNote) ? 1 : 0;
-    return notes;
-}
-
-engine::Tween moveLift(Node& lift, int storey) {
-    const float height = lift.parent()->y() + 2.f * data::Tile_W * static_cast<float>(storey);
-    return engine::tween(lift).moveY(height, 0.5f).delay(0.5f);
-}
-
 }  // namespace
 
 void game::pairRabbitHalves() {
@@ -108,15 +94,10 @@ void game::dragEnd_level_30() {
     if (!m_finishSmallGame1) return;
     for (const NodeRef& balance : engine::findAllByTag("switch2")) {
         if (!Ctools::inWorld(balance->position())) continue;
-        const int left = weight(*balance, 'L'), right = weight(*balance, 'R');
+        const NodeRef pans = balance->find("switch");
+        const int left = pans ? notesOnPan(*pans, "pointL") : 0, right = pans ? notesOnPan(*pans, "pointR") : 0;
         engine::logInfo(fmt::format("Lcount {}   {}", left, right));
-        if (left == 0 || right == 0) continue;
-        for (const NodeRef& lift : engine::findAllByTag("npc1")) {
-            m_sysAction = true;
-            moveLift(*lift, left - 2).then(this, [this] { m_sysAction = false; });
-        }
-        for (const NodeRef& lift : engine::findAllByTag("npc2")) moveLift(*lift, right - 1);
-        return;
+        if (setLiftsByPans(*this, left, right)) return;
     }
 }
 

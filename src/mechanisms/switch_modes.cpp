@@ -10,6 +10,7 @@
 #include "level/controller.h"
 #include "level/map_data.h"
 #include "level/strips.h"
+#include "mechanisms/balance.h"
 #include "mechanisms/books.h"
 #include "mechanisms/groups.h"
 #include "mechanisms/switch.h"
@@ -22,27 +23,8 @@ namespace {
 
 constexpr int kArrowProgramSound = 60;
 
-constexpr int kPointsOnAPan = 3;
-constexpr float kPanStep = 2.56f, kPanSeconds = 0.5f;
-
 constexpr int kFirstMovableStrip = 2;
 constexpr float kSinkSeconds = 1.f, kRiseAfter = 1.1f;
-
-/// How many of a pan's points lie on a note.
-int notesOnPan(const Node& balance, std::string_view pan) {
-    int count = 0;
-    for (int index = 0; index < kPointsOnAPan; ++index) {
-        const NodeRef point = balance.find(fmt::format("{}{}", pan, index));
-        if (!point) continue;
-        const engine::Hits hits = engine::probeAll(point->position());
-        if (std::any_of(hits.begin(), hits.end(), [](const Node* hit) { return hit->hasTag(data::tag_note); })) ++count;
-    }
-    return count;
-}
-
-engine::Tween movePan(Node& pan, int steps) {
-    return engine::tween(pan).moveY(pan.parent()->y() + kPanStep * static_cast<float>(steps), kPanSeconds);
-}
 
 std::string stripName(int number) { return fmt::format("map{}", number); }
 
@@ -104,12 +86,7 @@ void switchlogic::weighNotes() {
     flipGroupIcons();
     const int left = notesOnPan(node(), "pointL"), right = notesOnPan(node(), "pointR");
     engine::logInfo(fmt::format("Lcount {}   {}", left, right));
-    if (left == 0 || right == 0) return;
-    for (const NodeRef& pan : engine::findAllByTag("npc1")) {
-        movePan(*pan, left - 2).then(this, unlockInput);
-        lockInput();
-    }
-    for (const NodeRef& pan : engine::findAllByTag("npc2")) movePan(*pan, right - 1);
+    setLiftsByPans(*this, left, right);
 }
 
 /// The frontmost movable strip sinks out of sight and comes up again behind the others.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <utility>
 
 #include "characters/line_ups.h"
@@ -88,6 +89,27 @@ TEST(Npc, StartsTheCutsceneOfItsKindLevelAndStory) {
         EXPECT_EQ(level.m_dict_getPropKeyList.size(), each.propsLeft);
         EXPECT_EQ(farNpc().enabled(), !each.retires);
         EXPECT_FALSE(level.m_toPlaySmallGame);
+    }
+}
+
+TEST(Npc, InTheLibrarysHallTellsItsStoryAgainWhereSheStandsWithoutTurning) {
+    struct Case {
+        int level, subScene;
+        bool walked, turned, retires;
+    };
+    for (const Case& each : {Case{24, 0, false, false, false}, Case{1, 1, true, true, true}}) {
+        SCOPED_TRACE(fmt::format("level {} {}", each.level, each.subScene));
+        YardPlan plan = npcPair(R"("m_type": "toPlayCinema", "m_gameId": 50, "m_cinemaPlayOnce": true)");
+        plan.cast[0].at.x = 0.3f;
+        plan.level = each.level;
+        plan.subScene = each.subScene;
+        Yard yard(plan);
+        yard.tapTip();
+        EXPECT_EQ(Yard::runningCutscene(), 50);
+        yard.wait(0.3f);
+        EXPECT_EQ(std::abs(Yard::heroine().node().x()) > 0.05f, each.walked);
+        EXPECT_EQ(Yard::the<npclogic>().graphicsRoot->flipped(), each.turned);
+        EXPECT_EQ(farNpc().enabled(), !each.retires);
     }
 }
 

@@ -244,9 +244,13 @@ TEST(Bubbles, SpeakerRowAndLevelSetThePlaceAndTheVoice) {
         std::string voice;
     };
     const Case cases[] = {
-        {"shuwang", "35", 16, 1, {0.f, 1.28f}, "pukek1"},         {"shuwang", "22", 17, 1, {0.1f, 2.56f}, "shuwang"},
-        {"chuanzhang", "22", 1, 1, {-0.25f, 0.2f}, "duihua1"},    {"chouxiaoya", "yes", 1, 1, {0.f, -1.6f}, "xiaoyazi"},
-        {"shitouguai", "yes", 7, 1, {0.f, 0.625f}, "xiaoguaiwu"}, {"shitouguai", "yes", 3, 2, {}, "xiaolaoshu"},
+        {"shuwang", "35", 16, 1, {0.f, 1.28f}, "pukek1"},
+        {"shuwang", "22", 17, 1, {0.1f, 2.56f}, "shuwang"},
+        {"chuanzhang", "22", 1, 1, {-0.25f, 0.2f}, "duihua1"},
+        {"chouxiaoya", "yes", 1, 1, {0.f, -1.6f}, "xiaoyazi"},
+        {"shitouguai", "yes", 7, 1, {0.f, 0.625f}, "xiaoguaiwu"},
+        {"shitouguai", "yes", 3, 2, {}, "xiaolaoshu"},
+        {"shitouguai", "yes", 26, 0, {}, "shuguai"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.voice);

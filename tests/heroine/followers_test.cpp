@@ -77,5 +77,45 @@ TEST(MirrorHeroine, TakesOverAtATeleporterRollsUsesTipsAndHandsBack) {
     EXPECT_EQ(stage.heroine().node().localScale().x, 1.f);
 }
 
+TEST(MirrorHeroine, DeepInTheLookingGlassLooksAsBigAsItsGlassStandsHigh) {
+    for (const auto& [subScene, size] : {std::pair{1, 0.5f}, {0, 1.f}}) {
+        Playground stage({.strip = R"("on": {
+        "7": { "use": "switch/teleporter", "tag": "portal1" },
+        "3": [{ "tag": "note", "at": [0, 1.6], "BoxCollider": { "size": [1.28, 0.5] } },
+              { "use": "switch/teleporter", "tag": "portal1", "at": [0, 1.6], "deliverylogic": { "m_into": true } }] })",
+                          .level = 28,
+                          .subScene = subScene});
+        stage.play("until tip\ntap tip");
+        ASSERT_TRUE(stage.until([&] { return stage.controller().m_showMirrPlayer; }));
+        stage.wait(0.5f);
+        for (const NodeRef& copy : stage.controller().m_mirrPlayer) EXPECT_FLOAT_EQ(copy->localScale().x, size);
+    }
+}
+
+TEST(MirrorHeroine, AfterADragRollsOnFromOneStripsGlassToTheNext) {
+    Playground stage({.strip = R"("on": {
+        "7": { "use": "switch/teleporter", "tag": "portal1" },
+        "3": [{ "tag": "note", "at": [0, 3.2], "BoxCollider": { "size": [1.28, 0.5] } },
+              { "use": "switch/teleporter", "tag": "portal1", "at": [0, 3.2], "deliverylogic": { "m_into": true } }],
+        "4": { "tag": "note", "at": [0, 3.2], "BoxCollider": { "size": [1.28, 0.5] } } })",
+                      .others = R"({ "name": "map2", "row": ".....44........", "on": {
+        "5": { "tag": "note", "at": [0, 0.64, -0.12], "BoxCollider": { "size": [1.28, 0.5] } },
+        "6": { "tag": "note", "at": [0, 0.64, -0.12], "BoxCollider": { "size": [1.28, 0.5] } } } })",
+                      .level = 28});
+    stage.play("until tip\ntap tip");
+    ASSERT_TRUE(stage.until([&] { return stage.controller().m_showMirrPlayer; }));
+    stage.wait(1.f);
+    const playerMirr& mirror = *stage.controller().m_mirrPlayer[0]->get<playerMirr>();
+    stage.drag({-1.92f, -2.f}, data::Tile_W);
+    stage.drag({-0.64f, -2.f}, -data::Tile_W);
+    stage.wait(0.5f);
+    ASSERT_NEAR(engine::findByName("map2")->x(), 0.f, 0.01f);
+
+    stage.tap({-1.5f, 0.3f});
+    ASSERT_TRUE(stage.until([&] { return mirror.m_state == PlayState::idle && mirror.node().x() > -2.f; }));
+    EXPECT_NEAR(mirror.node().x(), -1.5f, 0.05f);
+    EXPECT_EQ(mirror.node().layer(), data::LayerId_map1 + 1);
+}
+
 }  // namespace
 }  // namespace tamsel

@@ -33,7 +33,7 @@ TEST(Dragging, AMissingSnapWidthMeansNoSnap) {
 }
 
 TEST(Dragging, OneMessageMovesAStripOnlySoFar) {
-    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {10, 0.3f}, {15, 0.3f}}) {
+    for (const auto& [level, limit] : {std::pair{1, 0.6f}, {10, 0.3f}, {15, 0.3f}, {26, 0.3f}}) {
         Stage stage;
         enter(stage, {.world = kWall}, level);
         stage.touch(kOnTheWall);
@@ -125,7 +125,7 @@ TEST(Dragging, OnTheReedPondsNearShoreALedgeAtHerKneesStopsAStripWhoseFloorMeets
 }
 
 TEST(Dragging, OnSomeLevelsALadderOnAFloorInFrontStopsAtHerKnees) {
-    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}}) {
+    for (const auto& [level, refused] : {std::pair{1, false}, {15, true}, {29, true}}) {
         Stage stage;
         enter(
             stage,

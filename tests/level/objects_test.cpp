@@ -5,6 +5,7 @@
 #include "level/meadow.h"
 #include "level/panel.h"
 #include "level/rotating.h"
+#include "level/scaling.h"
 
 namespace tamsel {
 namespace {
@@ -57,6 +58,40 @@ TEST(Panel, KeepsItsWidthAndItsRidersThroughOverlappingTurns) {
     EXPECT_EQ(card.localScale().x, 1.f);
     EXPECT_EQ(card.at("changeBack").get<Sprite>()->spriteId(), 1);
     EXPECT_TRUE(card.at("secret").active());
+    EXPECT_FALSE(controller().m_sysAction);
+}
+
+TEST(Panel, OnTheLookingGlassPageATurnOnTheFourthStripSteadiesTheWayOutOfTheGlass) {
+    for (const auto& [layer, steadied] : {std::pair{data::LayerId_map4, true}, {data::LayerId_map1, false}}) {
+        Stage stage;
+        enter(stage,
+              {.world = fmt::format(R"({{ "use": "mechanism/panel", "tag": "card", "layer": {} }},
+            {{ "name": "in", "use": "switch/teleporter", "tag": "sysaction_movephy1", "at": [3, 0],
+               "deliverylogic": {{ "m_into": true }} }},
+            {{ "name": "out", "use": "switch/teleporter", "tag": "sysaction_movephy1", "at": [-3, 0] }})",
+                                    layer)},
+              28, 0);
+        controller().m_sysAction = true;
+        inView("card").get<changeMap>()->toRotate(true);
+        stage.wait(1.f);
+        EXPECT_EQ(!!engine::findByName("out")->get<localScaleData>(), steadied) << layer;
+        EXPECT_FALSE(engine::findByName("in")->get<localScaleData>());
+    }
+}
+
+TEST(Panel, InTheFablesRoomShowsItsStoneFacesByNumber) {
+    Stage stage;
+    enter(stage, {.world = R"({ "use": "set/fables_room/panel", "tag": "slab" })"}, 26, 1);
+    Node& slab = inView("slab");
+    const auto turn = [&](bool open) {
+        controller().m_sysAction = true;
+        slab.get<changeMap>()->toRotate(open);
+        stage.wait(1.f);
+    };
+    turn(true);
+    EXPECT_EQ(slab.at("Sprite").get<Sprite>()->spriteId(), 181);
+    turn(false);
+    EXPECT_EQ(slab.at("Sprite").get<Sprite>()->spriteId(), 43);
     EXPECT_FALSE(controller().m_sysAction);
 }
 

@@ -61,6 +61,24 @@ TEST(SleepingTree, FreesItsSwitchWhileItsEyesAreInPlaceOrForGood) {
     }
 }
 
+TEST(SleepingTree, WithItsLeafTellsALittleStoryInTheFablesRoomOnlyWhenItWakesForGood) {
+    const struct {
+        int subScene;
+        bool once, tells;
+    } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", row.subScene, row.once));
+        YardPlan plan = sleeper(tree(row.once));
+        plan.level = 26;
+        plan.subScene = row.subScene;
+        Yard yard(plan);
+        yard.define("cinema/cinema138.bytes", script::assemble("wait 2\n\nend", 138, {}));
+        yard.dragStrip(3, -1.28f);
+        yard.play(row.tells ? "wait 0.5\nexpect cutscene 138\nuntil free" : "wait 0.5\nexpect not cutscene");
+        EXPECT_TRUE(yard.seen("tree").at("lever").get<switchlogic>()->enabled());
+    }
+}
+
 TEST(StoneFace, NeedsItsMouthToo) {
     Yard yard(sleeper(face(false), 7.68f));
     yard.dragStrip(3, -1.28f);

@@ -120,6 +120,15 @@ TEST(LevelRules, ASlidingPlatformCarriesHerOnTheFourthStrip) {
              });
 }
 
+TEST(LevelRules, AWorldSwitchSweepsAwayEverythingTaggedAsAStone) {
+    hereOnly({.level = 23, .subScene = 3, .world = R"({ "name": "pebble", "tag": "rock", "at": [3, -2] })"},
+             [](Yard& yard, bool here) {
+                 yard.level().changeNoteModeWroldData(0);
+                 ASSERT_TRUE(yard.until([&] { return !yard.locked(); }, 3.f));
+                 EXPECT_EQ(engine::findAllByTag("rock").empty(), here);
+             });
+}
+
 TEST(LevelRules, ALiftWaitsWhileSheClimbsDownOntoIt) {
     hereOnly({.level = 10, .subScene = 0, .world = R"({ "use": "mechanism/lift", "tag": "t", "at": [4, -2] })"},
              [](Yard& yard, bool here) {

@@ -32,6 +32,14 @@ TEST(SwitchTips, AStripInFrontHidesMostKinds) {
     }
 }
 
+TEST(SwitchTips, OnTheRiddleShelfARewardHidesBehindWhatStandsBeforeItOnItsOwnStrip) {
+    const std::string cover = R"({ "at": [0, 0.9, -0.5], "BoxCollider": { "size": [1, 0.8] } })";
+    for (const auto& [level, shown] : {std::pair{4, true}, {29, false}}) {
+        Yard yard({.objects = lever(R"("m_type": "reward")") + ", " + cover, .level = level, .subScene = 0});
+        EXPECT_EQ(yard.offersTip(), shown) << level;
+    }
+}
+
 TEST(SwitchTips, ReachIsHalfTheBoxAndOneFloor) {
     Yard yard({.objects = lever("")});
     yard.walkTo(0.7f);

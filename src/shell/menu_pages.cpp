@@ -97,7 +97,9 @@ void level::makeLevelButton(int levelId) {
     button.setEnabled(reached);
     setSprite(made.at("back"), place + (reached ? kFirstReachedSprite : kFirstLockedSprite));
 
-    const int flagged = utils.m_cruPlayLevel == -1 ? utils.m_saveMaxLevel : utils.m_cruPlayLevel;
+    // After the last level the furthest level is the level count, which has no button: the flag stays on the last.
+    const int furthest = std::min(utils.m_saveMaxLevel, cText::m_instance->levelCount() - 1);
+    const int flagged = utils.m_cruPlayLevel == -1 ? furthest : utils.m_cruPlayLevel;
     if (reached && levelId == flagged) placeFlag(made, 0.f);
 }
 

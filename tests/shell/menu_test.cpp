@@ -22,6 +22,16 @@ TEST(Menu, ALaterLaunchOpensItWithTheLevelsReached) {
         expect text "1 - 5")");
 }
 
+TEST(Menu, AfterTheLastLevelEveryButtonIsOpenAndTheFlagStaysOnTheLast) {
+    Stage stage;
+    launchToMenu(stage, 32);
+    utils().m_curPlayLevelPage = 3;
+    utils().LoadLevelAsync("level");
+    stage.play("until scene gameLoading\n until scene level\n until shown \"debug31\" within 1");
+    EXPECT_TRUE(named("debug31").find("flag"));
+    EXPECT_EQ(spriteOf(named("debug31").at("back")), spriteOf(named("debug24").at("back")) + 7);
+}
+
 TEST(Menu, PagesTurnBySwipeAndArrowAndStopAtTheEnds) {
     Stage stage;
     launchToMenu(stage, 9);

@@ -87,7 +87,8 @@ void linkMap::step() {
     if (controller->m_resetMap && Ctools::inWorld(node().position())) initPos();
     if (controller->m_gamestate == GameState::game_play) {
         wrap();
-        if (onLevel(25) && !controller->m_dragMap && !controller->m_gamePause)
+        // The beams hold still while a scripted action runs, and so do the leaves they hold up.
+        if (onLevel(25) && !controller->m_dragMap && !controller->m_gamePause && !controller->m_sysAction)
             liftByBeam(node(), std::exchange(m_lightMoveup, false), m_startPos.y);
     }
     closeGaps();

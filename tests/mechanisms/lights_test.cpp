@@ -1,6 +1,7 @@
 #include "mechanisms/lights.h"
 
 #include "engine/renderer.h"
+#include "level/controller.h"
 #include "level/strips.h"
 #include "yard.h"
 
@@ -38,6 +39,21 @@ TEST(Beam, LiftsATileThatHasAnEye) {
     engine::makeNode("eye", tile);
     yard.seen("slidingdoor1").get<scaleLight>()->showLight();
     EXPECT_TRUE(yard.until([&] { return tile.y() > Yard::kFloor + 0.5f; }, 3.f));
+}
+
+TEST(Beam, HoldsItsLeafUpWhileAScriptedActionRuns) {
+    Yard yard({.level = 25, .world = R"({ "use": "mechanism/beam", "at": [3.84, 3] })"});
+    Node& tile = findStrip(1)->at("10");
+    engine::makeNode("eye", tile);
+    yard.seen("slidingdoor1").get<scaleLight>()->showLight();
+    ASSERT_TRUE(yard.until([&] { return tile.y() > Yard::kFloor + data::Tile_W - 1e-3f; }, 3.f));
+    const float risen = tile.y();
+    game::m_instance->m_sysAction = true;
+    yard.wait(0.5f);
+    EXPECT_FLOAT_EQ(tile.y(), risen);
+    game::m_instance->m_sysAction = false;
+    yard.wait(0.5f);
+    EXPECT_FLOAT_EQ(tile.y(), risen);
 }
 
 TEST_P(OnAStrip, GlowsSwitchAsAGroupAndSettleOnTheFloor) {

@@ -155,8 +155,10 @@ void cinemaScene::OnTap(const engine::Tap& /*tap*/) {
 }
 
 void cinemaScene::finish() {
-    endCinema();
+    // The buttons come back before the aftermath runs, so that one which hides them again, as the last page's does,
+    // has the last word.
     game::m_instance->hideUi(false);
+    endCinema();
 }
 
 void cinemaScene::endCinema() {

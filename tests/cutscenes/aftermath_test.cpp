@@ -145,6 +145,34 @@ TEST(Aftermath, AMissingObjectIsPassedOver) {
     }
 }
 
+float dimmestButton() {
+    float alpha = 1.f;
+    for (const Ref<Sprite>& sprite : controller().layer_ui->getAllInChildren<Sprite>())
+        alpha = std::min(alpha, sprite->color.a);
+    return alpha;
+}
+
+float brightestButton() {
+    float alpha = 0.f;
+    for (const Ref<Sprite>& sprite : controller().layer_ui->getAllInChildren<Sprite>())
+        alpha = std::max(alpha, sprite->color.a);
+    return alpha;
+}
+
+TEST(Aftermath, TheButtonsComeBackUnlessTheBookCloses) {
+    {
+        Theatre theatre;
+        ASSERT_FALSE(controller().layer_ui->getAllInChildren<Sprite>().empty());
+        theatre.conclude(Theatre::kPlainId);
+        theatre.wait(1.f);
+        EXPECT_EQ(dimmestButton(), 1.f);
+    }
+    Theatre theatre({{thing("note", 0.f), thing("noteBall", 0.f)}});
+    theatre.conclude(131);
+    theatre.wait(1.f);
+    EXPECT_EQ(brightestButton(), 0.f);
+}
+
 TEST(Aftermath, TheLastOneLeavesTheLevelEvenWithoutACover) {
     Theatre theatre;
     theatre.conclude(131);

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "cutscenes/cutscene.h"
+#include "engine/animation.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/enum_names.h"
@@ -116,6 +117,14 @@ Condition appCondition(const std::string& name, Words& words, Simulation& simula
             return engine::sceneName() == scene && !engine::World::current().sceneIsFresh();
         };
     if (name == "shown") return [path = words.word("a node's name")] { return !nodesNamed(path).empty(); };
+    if (name == "clip")
+        return [path = words.word("a node's name"), clip = words.word("a clip")] {
+            const std::vector<Node*> nodes = nodesNamed(path);
+            return std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) {
+                const Ref<engine::Skeleton> puppet = node->get<engine::Skeleton>();
+                return puppet && puppet->clipName() == clip;
+            });
+        };
     if (name == "text")
         return [text = words.word("a text")] {
             return !nodesOnScreen([&](const Node& node) {

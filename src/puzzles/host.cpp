@@ -26,10 +26,16 @@ constexpr float kDoorTravel = 0.92f, kDoorSeconds = 0.6f;
 
 bool winClosesOverlay() { return onLevel(10, 15, 25, 29); }
 
+/// The board that the overlay opened last. The reading room's lamp and the riddle shelf's rings are the only boards
+/// that those levels answer; the other boards there are pastimes, which change nothing when closed.
+int openedBoard = -1;
+constexpr int kLampBoard = 15, kFirstRingBoard = 16, kLastRingBoard = 17;
+
 void openOverlay(game& host, int gameId, Ref<EscapeModeMapData> stage) {
     const Vec3 place(Vec2(host.layer_eff->position()), host.layer_window->z() + kOverlayDepth);
     Node& root = spawnAt("layer/smallgame", place, *host.layer_window);
     root.setName("smallgame");
+    openedBoard = gameId;
     host.m_toPlaySmallGame = host.m_gamePause = host.m_sysAction = true;
     host.m_smallGameWin = false;
 
@@ -53,9 +59,9 @@ int sceneAfterRings(bool won) {
 void applyOutcome(bool won) {
     if (onLevel(15) && won)
         Utils::m_instance->loadCinema(CinemaConstant::CINEMA_CINEMAID_26);
-    else if (onLevel(25) && won)
+    else if (onLevel(25) && won && openedBoard == kLampBoard)
         lightTheBeams();
-    else if (onLevel(29))
+    else if (onLevel(29) && openedBoard >= kFirstRingBoard && openedBoard <= kLastRingBoard)
         Utils::m_instance->loadCinema(sceneAfterRings(won));
 }
 

@@ -193,6 +193,25 @@ TEST(Overlay, ClosingStartsTheLevelsCutScene) {
     }
 }
 
+TEST(Overlay, APastimeBoardLeavesTheLampsAndTheRingsAlone) {
+    {
+        Hall lamps({.level = 25, .world = R"({ "use": "mechanism/beam", "at": [-5.12, 4] },
+                                             { "use": "switch/puzzle_board", "tag": "commonJhswitch" })"});
+        lamps.open(13);
+        make(lamps, quilt("pintu1/data") + quilt("pintu0/data"));
+        lamps.play("until free within 5");
+        EXPECT_TRUE(lamps.level().m_smallGameWin);
+        EXPECT_TRUE(engine::findByTag("commonJhswitch")->get<switchlogic>()->enabled());
+        EXPECT_FALSE(engine::findByTag("slidingdoor1")->at("light").active());
+    }
+    {
+        Hall shelf({.level = 29});
+        shelf.open(12);
+        shelf.tapPiece("event_back");
+        shelf.play("wait 0.3\nexpect not cutscene\nuntil free within 2");
+    }
+}
+
 TEST(Overlay, TheSoundOfThePlaceComesBackWithTheLevel) {
     struct Case {
         int level, board;

@@ -96,6 +96,16 @@ TEST(Walking, NeedsRoomAheadOnAStepInTheToyShelfsUpperRoom) {
     }
 }
 
+TEST(Walking, NeverClimbsAStepOnTheArrowProgramsFloors) {
+    for (const int subScene : {0, 1, 2}) {
+        SCOPED_TRACE(subScene);
+        Playground stage({.row = "222222223333333", .level = 23, .subScene = subScene});
+        const std::vector<PlayState> states = stage.walkTo(10, 3);
+        EXPECT_EQ(std::ranges::count(states, climbup), subScene == 0 ? 1 : 0);
+        EXPECT_EQ(bool(stage.standsAt(10, 3)), subScene == 0);
+    }
+}
+
 TEST(Walking, StaysWhereSheLandsWhenTheDropCarriedHerPastTheTap) {
     Playground stage({.row = "333333332222222", .height = 3});
     stage.tap({0.68f, spot(8, 2).y + 0.2f});

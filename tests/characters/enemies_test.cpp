@@ -215,6 +215,21 @@ TEST(Follower, FallsOffItsFloorAndKillsOnlyAWalkingHeroine) {
     EXPECT_TRUE(Yard::heroineDied());
 }
 
+// Under the carousel a follower takes a tip's box for floor; anywhere else it falls through one.
+TEST(Follower, UnderTheCarouselStandsOnATipAsOnAFloor) {
+    for (const int subScene : {0, 1}) {
+        SCOPED_TRACE(subScene);
+        Yard yard(
+            {.cast = {{"character/follower", {1.f, kUpper}}},
+             .upper = "...............",
+             .level = 19,
+             .subScene = subScene,
+             .extra = R"({ "tag": "tip", "at": [1, 1.28, -1], "layer": 8, "BoxCollider": { "size": [3, 0.4] } })"});
+        yard.wait(2.f);
+        EXPECT_NEAR(Yard::the<followPlayerEnemy>().node().y(), subScene == 1 ? kUpper : kLower, 0.001f);
+    }
+}
+
 TEST(StealthPatroller, WaitsAndFoldsRoundAtBothEndsWhateverItsWidthInABook) {
     for (const float width : {1.f, 1.5f}) {
         Yard yard({.cast = {{"character/hunter", {0.f, kUpper}, "\"scale\": [" + std::to_string(width) + ", 1]"}},

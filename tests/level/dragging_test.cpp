@@ -2,6 +2,7 @@
 #include "level/meadow.h"
 #include "level/paper.h"
 #include "level/strips.h"
+#include "shell/audio.h"
 
 namespace tamsel {
 namespace {
@@ -80,6 +81,18 @@ TEST(Dragging, AHeldStripIsLiftedAndAPressOnWhatCannotSlideSaysNoOnce) {
     EXPECT_FALSE(engine::findByName("refusal"));
     stage.drag({4.f, -4.f}, 1.f);
     EXPECT_EQ(stage.timesPlayed("sceneSoundEff/refusal"), 2);
+}
+
+TEST(Dragging, RustlesExceptOnTheToyShelf) {
+    for (const int level : {1, 16}) {
+        SCOPED_TRACE(level);
+        Stage stage;
+        enter(stage, {.world = R"({ "name": "map2", "row": "4444..........." })"}, level);
+        stage.touch({-7.f, -1.5f});
+        stage.touch({-6.5f, -1.5f});
+        EXPECT_EQ(audionlogic::m_instance->m_audio_tamselMove->isPlaying(), level != 16);
+        stage.lift();
+    }
 }
 
 TEST(Dragging, HerOwnStripPuzzlesHer) {

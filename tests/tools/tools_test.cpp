@@ -79,6 +79,8 @@ TEST(ContentCheck, ReportsEveryFaultyFile) {
     stage.define("x/f.json", R"({"name": "f", "Label": {"box": [0.5, 0.2]}, "LocalizedLabel": {"row": "options"}})");
     stage.define("x/g.json", R"({"LocalizedLabel": {"row": "options"}})");
     stage.define("ctext/bjmusic.json", R"([{"map0": 1, "map1": -1}, {"map0": 99}])");
+    stage.define("newMap/map9_0.json", R"({"children": [{"name": "0", "children": [{"name": "map1"}, {"name": "map3"}]},
+                                                         {"name": "1", "children": [{"name": "map1"}, {"name": "map2"}]}]})");
     EXPECT_THAT(
         checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
         testing::IsSupersetOf(
@@ -86,7 +88,10 @@ TEST(ContentCheck, ReportsEveryFaultyFile) {
              HasSubstr("x/c.rig.json: clips: idle: keys: tail.angle: there is no bone"),
              HasSubstr("x/e.json: ctext/cinema has no row"), HasSubstr("x/f.json: f: \"Настройки\" does not fit"),
              HasSubstr("x/g.json: "), HasSubstr("x/d.json: Label: text: no font has U+1F986"),
-             HasSubstr("ctext/bjmusic.json: 1: map0: there is no tune music/99")}));
+             HasSubstr("ctext/bjmusic.json: 1: map0: there is no tune music/99"),
+             HasSubstr("newMap/map9_0.json: 0: there is no map2")}));
+    EXPECT_THAT(checkContent(stage.simulation().world().assets(), stage.simulation().fonts()),
+                testing::Each(testing::Not(HasSubstr("newMap/map9_0.json: 1:"))));
 }
 
 TEST(Arguments, AnUnknownOrIncompleteOptionIsRefused) {

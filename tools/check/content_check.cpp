@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -60,8 +62,39 @@ void everyLevelsTuneExists(Inspection& inspection) {
                     fmt::format("ctext/bjmusic.json: {}: {}: there is no tune music/{}", level, key, tune.get<int>()));
 }
 
-constexpr std::array kRules{everythingLoads, mediaFilesExist, everyCharacterHasAGlyph, textsFitTheirLabels,
-                            everyLevelsTuneExists};
+/// The number of a strip's name, or 0 for any other node.
+int stripNumber(const engine::Json& node) {
+    if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) return 0;
+    const std::string& name = node["name"].get_ref<const std::string&>();
+    if (name.size() < 4 || !name.starts_with("map") ||
+        !std::all_of(name.begin() + 3, name.end(), [](unsigned char digit) { return std::isdigit(digit); }))
+        return 0;
+    return std::stoi(name.substr(3));
+}
+
+/// The game looks a world's strips up by number and stops at the first one missing: those after a gap are never built
+/// as rings, so their tiles run out when they slide.
+void stripsAreNumberedWithoutAGap(Inspection& inspection) {
+    inspection.forEach(".json", [&](const std::string& path) {
+        const engine::Json* level = path.starts_with("newMap/") ? inspection.assets.document(path + ".json") : nullptr;
+        if (!level || !level->is_object() || !level->contains("children")) return;
+        for (const engine::Json& world : level->at("children")) {
+            if (!world.is_object() || !world.contains("children")) continue;
+            std::set<int> numbers;
+            for (const engine::Json& node : world.at("children"))
+                if (const int number = stripNumber(node)) numbers.insert(number);
+            for (int number = 1; !numbers.empty() && number < *numbers.rbegin(); ++number)
+                if (!numbers.contains(number))
+                    inspection.problems.push_back(
+                        fmt::format("{}.json: {}: there is no map{}, so the strips after it "
+                                    "are not found",
+                                    path, world.value("name", "?"), number));
+        }
+    });
+}
+
+constexpr std::array kRules{everythingLoads,     mediaFilesExist,       everyCharacterHasAGlyph,
+                            textsFitTheirLabels, everyLevelsTuneExists, stripsAreNumberedWithoutAGap};
 
 }  // namespace
 

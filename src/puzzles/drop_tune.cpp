@@ -65,6 +65,18 @@ void setObstaclesSolid(bool solid) {
 
 bool heightIsPitch() { return onLevel(20, 22, 32); }
 
+std::optional<int> noteOfTile(const Node& tile) {
+    const Ref<noteid> label = tile.get<noteid>();
+    if (!label) return 0;
+    if (!heightIsPitch()) return label->m_playNoteId;
+    const mapnoteData::Bands* curNoteData =
+        mapData::m_instance ? pitchTable(mapData::m_instance->node().get<mapnoteData>()) : nullptr;
+    const NodeRef road = tile.find("road");
+    const int band = road ? bandOf(road->y()) : -1;
+    if (!curNoteData || band < 0 || band >= std::ssize(*curNoteData)) return std::nullopt;
+    return (*curNoteData)[band];
+}
+
 bool tuneAwaitsFollowUp() {
     const Ref<DropTune> tune = mapData::m_instance ? mapData::m_instance->node().get<DropTune>() : Ref<DropTune>{};
     return tune && tune->awaitsFollowUp();
@@ -140,14 +152,12 @@ void DropTune::missed() {
 
 bool DropTune::resetNodeId() {
     if (!heightIsPitch()) return true;
-    const mapnoteData::Bands* curNoteData = pitchTable(node().get<mapnoteData>());
     for (const NodeRef& tile : m_noteHitObj) {
         const Ref<noteid> label = tile->get<noteid>();
         if (!label) continue;
-        const NodeRef road = tile->find("road");
-        const int band = road ? bandOf(road->y()) : -1;
-        if (!curNoteData || band < 0 || band >= std::ssize(*curNoteData)) return false;
-        label->m_playNoteId = (*curNoteData)[band];
+        const std::optional<int> note = noteOfTile(*tile);
+        if (!note) return false;
+        label->m_playNoteId = *note;
     }
     return true;
 }

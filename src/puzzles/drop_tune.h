@@ -65,6 +65,10 @@ private:
 /// On these levels each sub-scene has its own tune, and a floor's height gives its note.
 bool heightIsPitch();
 
+/// The note that water landing on the tile sounds: its own, or, where height is pitch, the one that the band of its
+/// floor gives. 0 for a tile without a note, none when its floor lies outside the bands.
+std::optional<int> noteOfTile(const Node& tile);
+
 /// The level's tune was played right, and what follows it has not begun yet.
 bool tuneAwaitsFollowUp();
 

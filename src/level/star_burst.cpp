@@ -9,7 +9,7 @@ namespace tamsel {
 namespace {
 
 constexpr float kFlightSeconds = 0.9f, kFadeSeconds = 0.5f;
-constexpr float kReach = 1.5f;       ///< Units from the point, the furthest star.
+constexpr float kReach = 2.4f;       ///< Units from the point, the furthest star.
 constexpr float kFirstAngle = 20.f;  ///< Degrees above the horizontal, on the right.
 
 }  // namespace

@@ -157,14 +157,14 @@ void rock::roll() {
 }
 
 void rock::walkControl(float speed) {
-    if (!m_isGrounded) {
+    if (!m_isGrounded && !bridgesCrack(node().x())) {
         node().setY(node().y() - kDropPerTick);
         speed *= kAirSpeedShare;
     }
     const Vec2 next{node().x() + stride(speed), node().y()};
     const NodeRef ahead = engine::probe(next);
     if (!ahead) {
-        m_state = State::falling;
+        if (!bridgesCrack(next.x)) m_state = State::falling;
     } else if (!ahead->hasTag(data::tag_road) && !ahead->hasTag(data::tag_tip)) {
         const NodeRef below = engine::probe(node().position());
         if (ahead->layer() <= (below ? below->layer() : node().layer())) {
@@ -174,6 +174,15 @@ void rock::walkControl(float speed) {
         m_state = State::falling;
     }
     node().setX(next.x);
+}
+
+bool rock::bridgesCrack(float x) const {
+    // A crack narrower than the stone, where a sliding shelf stops just short of a fixed one, is no hole for it.
+    const auto roadAt = [&](float side) {
+        const NodeRef hit = engine::probe({x + side * kRadius, node().y()});
+        return hit && hit->hasTag(data::tag_road);
+    };
+    return roadAt(-1.f) && roadAt(1.f);
 }
 
 void rock::stunEnemies() const {

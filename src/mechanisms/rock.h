@@ -34,6 +34,7 @@ private:
     void jump(float speed) const;
     void roll();
     void walkControl(float speed);
+    bool bridgesCrack(float x) const;
     bool catchesHeroine() const;
     void stunEnemies() const;
     void hitHouse() const;

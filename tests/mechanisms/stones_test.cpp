@@ -68,6 +68,22 @@ TEST(Stone, WrapsRoundTheOtherStripsAndRidesTheirDrag) {
     EXPECT_NEAR(yard.height("rock"), 2.f, 1e-3f);
 }
 
+/// A floor four units long at the gallery's height, centred on `x`.
+std::string shelf(float x) {
+    return fmt::format(R"({{ "tag": "road", "at": [{}, 2, -0.1], "BoxCollider": {{ "size": [4, 0.5] }} }})", x);
+}
+
+TEST(Stone, RollsOverACrackNarrowerThanItselfButDropsIntoAWiderGap) {
+    for (const auto& [gap, crosses] : {std::pair{0.02f, true}, {0.7f, false}}) {
+        SCOPED_TRACE(gap);
+        Yard yard({.objects = fmt::format(R"({{ "children": [{}, {}] }})", shelf(3.f), shelf(7.f + gap))});
+        roll(yard, {4.f, 2.f}, WalkDir::right);
+        ASSERT_TRUE(yard.until([&] { return yard.seen("rock").x() > 6.f; }, 3.f));
+        yard.wait(0.5f);
+        EXPECT_EQ(yard.height("rock") == 2.f, crosses);
+    }
+}
+
 TEST(Stone, RollsOnFromExactlyTheEdgeOfTheScreen) {
     Yard yard({.objects = gallery()});
     roll(yard, {data::kHalfScreenW, 0.f}, WalkDir::right);

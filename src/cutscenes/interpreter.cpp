@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "cutscenes/cast.h"
 #include "cutscenes/cutscene.h"
 #include "cutscenes/script.h"
@@ -41,18 +39,12 @@ constexpr TimedEvent kTimedEvents[] = {
 }  // namespace
 
 void cinemaScene::cinemaLogic(int frameId) {
-    const bool narrating = m_showPangbai;
     showPangbai(false);
     layer_systemDialog->setActive(false);
     m_showPangbai = m_playActionAction = m_playActionWaitKey = false;
     m_waitMoveHandAction = m_waitMoveHandAction_2 = false;
 
     const script::Frame& frame = m_arr->frames.at(static_cast<std::size_t>(frameId));
-    // A hand that waits for a drag keeps the words that asked for it, so that they are still there to read.
-    const auto waitsForDrag = [](const script::Event& event) {
-        return event.code == Code::SHOWHAND || event.code == Code::SHOWHAND2;
-    };
-    if (narrating && std::ranges::any_of(frame, waitsForDrag)) showPangbai(true);
     m_cuesPending = 0;
     for (const script::Event& event : frame) m_cuesPending += isCue(event) ? 1 : 0;
     for (const script::Event& event : frame) {

@@ -24,7 +24,7 @@ constexpr int kNoResult = -1;
 constexpr float kOverlayDepth = -2.f;
 constexpr float kDoorTravel = 0.92f, kDoorSeconds = 0.6f;
 
-bool winClosesOverlay() { return onLevel(10, 15, 25, 26, 29); }
+bool winClosesOverlay() { return onLevel(10, 15, 25, 29); }
 
 /// The board that the overlay opened last. The reading room's lamp and the riddle shelf's rings are the only boards
 /// that those levels answer; the other boards there are pastimes, which change nothing when closed.
